@@ -1,0 +1,151 @@
+#include "platform/catalogue.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+struct Token {
+  std::string text;
+  bool quoted = false;
+};
+
+// Splits a line into bare words and double-quoted names; false on an unterminated quote.
+bool tokenize(const std::string& line, std::vector<Token>& out) {
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+    } else if (c == '"') {
+      const std::size_t close = line.find('"', i + 1);
+      if (close == std::string::npos) return false;
+      out.push_back({line.substr(i + 1, close - i - 1), true});
+      i = close + 1;
+    } else {
+      std::size_t j = i;
+      while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+      out.push_back({line.substr(i, j - i), false});
+      i = j;
+    }
+  }
+  return true;
+}
+
+bool number(const Token& t, double& out) {
+  if (t.quoted || t.text.empty()) return false;
+  const char* end = t.text.data() + t.text.size();
+  auto [p, ec] = std::from_chars(t.text.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+bool numbers(const std::vector<Token>& toks, std::size_t from, std::size_t count, double* out) {
+  if (toks.size() != from + count) return false;
+  for (std::size_t i = 0; i < count; ++i)
+    if (!number(toks[from + i], out[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> Catalogue::parse(const std::string& text) {
+  std::vector<std::string> errors;
+  std::istringstream in(text);
+  std::string line;
+  int line_no = 0;
+  while (std::getline(in, line)) {
+    ++line_no;
+    std::vector<Token> toks;
+    const auto bad = [&](const char* why) {
+      errors.push_back("catalogue line " + std::to_string(line_no) + ": " + why + ": " + line);
+    };
+    if (!tokenize(line, toks)) {
+      bad("unterminated quote");
+      continue;
+    }
+    if (toks.empty() || (!toks[0].quoted && toks[0].text[0] == '#')) continue;
+    if (toks.size() < 2 || toks[0].quoted || !toks[1].quoted) {
+      bad("expected a kind and a quoted name");
+      continue;
+    }
+    const std::string& kind = toks[0].text;
+    const std::string& name = toks[1].text;
+    double v[4] = {};
+    if (kind == "picture" && numbers(toks, 2, 2, v)) {
+      pictures_[name] = Size{static_cast<float>(v[0]), static_cast<float>(v[1])};
+    } else if (kind == "sound" && numbers(toks, 2, 1, v)) {
+      sounds_[name] = v[0];
+    } else if (kind == "particle" && numbers(toks, 2, 1, v)) {
+      particles_[name] = v[0];
+    } else if (kind == "font" && toks.size() == 2) {
+      fonts_.insert(name);
+    } else if (kind == "atlas" && toks.size() == 2) {
+      atlases_.insert(name);
+    } else if (kind == "skeleton" && numbers(toks, 2, 4, v)) {
+      SkeletonInfo& s = skeletons_[name];
+      s.size = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+      s.offset = {static_cast<float>(v[2]), static_cast<float>(v[3])};
+    } else if (kind == "animation" && toks.size() == 4 && toks[2].quoted && number(toks[3], v[0])) {
+      skeletons_[name].animations[toks[2].text] = v[0];
+    } else if (kind == "slot" && toks.size() == 7 && toks[2].quoted && numbers(toks, 3, 4, v)) {
+      skeletons_[name].slots[toks[2].text] = {static_cast<int>(v[0]), static_cast<int>(v[1]),
+                                              static_cast<int>(v[2]), static_cast<int>(v[3])};
+    } else {
+      bad("not a catalogue entry");
+    }
+  }
+  return errors;
+}
+
+bool Catalogue::load_file(const std::string& path, std::string* error) {
+  std::ifstream in(path);
+  if (!in) {
+    if (error) *error = "cannot read the asset catalogue " + path;
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  const auto errors = parse(text.str());
+  if (!errors.empty()) {
+    if (error) *error = errors.front();
+    return false;
+  }
+  return true;
+}
+
+void Catalogue::clear() {
+  pictures_.clear();
+  sounds_.clear();
+  particles_.clear();
+  fonts_.clear();
+  atlases_.clear();
+  skeletons_.clear();
+}
+
+bool Catalogue::empty() const {
+  return pictures_.empty() && sounds_.empty() && particles_.empty() && fonts_.empty() && atlases_.empty() &&
+         skeletons_.empty();
+}
+
+template <class M>
+static auto lookup(const M& m, const std::string& name) -> std::optional<typename M::mapped_type> {
+  auto it = m.find(name);
+  if (it == m.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<Size> Catalogue::picture(const std::string& name) const { return lookup(pictures_, name); }
+std::optional<double> Catalogue::sound(const std::string& name) const { return lookup(sounds_, name); }
+std::optional<double> Catalogue::particle(const std::string& name) const { return lookup(particles_, name); }
+bool Catalogue::font(const std::string& name) const { return fonts_.count(name) > 0; }
+bool Catalogue::atlas(const std::string& name) const { return atlases_.count(name) > 0; }
+
+const SkeletonInfo* Catalogue::skeleton(const std::string& name) const {
+  auto it = skeletons_.find(name);
+  return it == skeletons_.end() ? nullptr : &it->second;
+}
+
+}  // namespace platform

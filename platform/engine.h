@@ -1,0 +1,163 @@
+// The engine: one virtual clock, the frame loop, timers, actions, scenes, input and the records.
+//
+// A frame runs (1) a pending scene replacement, only in a frame that starts unpaused; then, unless
+// paused, (2) the action pass, the node updates (and the fade) and the timer pass. Input events
+// arrive between frames and are handled at once.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/catalogue.h"
+#include "platform/geometry.h"
+#include "platform/node.h"
+#include "platform/records.h"
+
+namespace platform {
+
+struct Timer;
+
+struct ActionRun {
+  Node* node = nullptr;
+  std::unique_ptr<Action> action;
+  bool stopped = false;
+  void stop();
+};
+
+class Engine {
+ public:
+  static Engine& get();
+
+  // Releases every scene, node, action and timer and returns to the state of a fresh start.
+  void reset();
+
+  // Frame interval and the view.
+  void set_frame_interval(float seconds) { interval_ = seconds; }
+  float frame_interval() const { return interval_; }
+  void set_show_stats(bool on) { show_stats_ = on; }
+  bool show_stats() const { return show_stats_; }
+  void set_frame_size(Size pixels) { frame_size_ = pixels; }
+  Size frame_size() const { return frame_size_; }
+  // Exact fit: the window becomes `design` units, stretched to the frame in each direction.
+  void set_design_resolution(Size design);
+  // The window in design units (the frame size until a design resolution is set).
+  Size window_size() const;
+  // Pixels per design unit along x and y.
+  float view_scale_x() const;
+  float view_scale_y() const;
+  Vec2 view_to_design(Vec2 view) const;
+  Vec2 design_to_view(Vec2 design) const;
+
+  // Scenes.
+  void run_first(Scene* scene);
+  // Takes effect in the next frame that starts unpaused; a later request replaces this one.
+  void replace(Scene* scene);
+  void replace_with_fade(float seconds, Scene* scene);
+  Scene* running_scene() const { return running_.get(); }
+  bool in_fade() const { return static_cast<bool>(fading_from_); }
+  bool replacement_pending() const { return static_cast<bool>(pending_); }
+
+  // Life of the loop.
+  void pause();
+  void resume();
+  bool paused() const { return paused_; }
+  void stop_loop();
+  void start_loop();
+  bool loop_running() const { return loop_running_; }
+  void end();
+  bool ended() const { return ended_; }
+
+  void step_frame();
+  double clock() const { return clock_; }
+  std::uint64_t frames() const { return frames_; }
+
+  // Input, in view pixels (y down).
+  void touch_began(Vec2 view);
+  void touch_moved(Vec2 view);
+  void touch_ended(Vec2 view);
+  void key_released(int key);
+
+  Recorder& records() { return records_; }
+  Catalogue& catalogue();
+  // Logs a missing asset once per name.
+  void report_missing(const std::string& kind, const std::string& name);
+
+  // Drops the pool's references to autoreleased objects.
+  void drain_pool();
+  void autorelease(Object* o) { pool_.push_back(o); }
+
+  // Called by nodes.
+  void schedule(Node* node, const std::string& key, std::function<void(float)> fn, double interval,
+                unsigned repeat, double delay, bool once);
+  void unschedule(Node* node, const std::string& key);
+  void unschedule_all(Node* node);
+  bool is_scheduled(const Node* node, const std::string& key) const;
+  ActionRun* start_run(Node* node, std::unique_ptr<Action> action);
+  void node_entered(Node* node);
+  void node_exited(Node* node);
+  void node_destroyed(Node* node);
+  void add_updater(Node* node) { updaters_.push_back(node); }
+  // A counter for local z-order ties.
+  std::uint64_t next_arrival() { return ++arrival_; }
+
+  // Services register here to return to their fresh state when the engine is reset.
+  using Hook = std::function<void()>;
+  void add_reset_hook(Hook hook) { reset_hooks_.push_back(std::move(hook)); }
+
+ private:
+  Engine();
+  void apply_pending();
+  void action_pass(double dt);
+  void update_pass(double dt);
+  void timer_pass();
+  void finish_fade();
+  void set_running(Scene* scene);
+  void record_scene(const char* what, Scene* scene, double fade);
+  std::vector<std::shared_ptr<TouchListener>> touch_order() const;
+  bool input_blocked() const;
+
+  float interval_ = 1.0f / 60;
+  bool show_stats_ = true;
+  Size frame_size_{768, 1024};
+  Size design_{0, 0};
+
+  Ref<Scene> running_;
+  Ref<Scene> pending_;
+  float pending_fade_ = -1;
+  Ref<Scene> fading_from_;
+  double fade_duration_ = 0, fade_elapsed_ = 0;
+
+  bool paused_ = false;
+  bool loop_running_ = true;
+  bool ended_ = false;
+  bool zero_next_ = false;
+  double clock_ = 0;
+  std::uint64_t frames_ = 0;
+  std::uint64_t arrival_ = 0;
+
+  // Timers by key and by due time; `waiting_` holds the keys of timers whose node is not running.
+  using TimerKey = std::pair<const Node*, std::string>;
+  std::map<TimerKey, std::shared_ptr<Timer>> timers_;
+  std::set<std::tuple<double, std::uint64_t, Timer*>> due_;
+  std::vector<std::shared_ptr<Timer>> every_frame_;  // ran this pass; due again next pass
+  std::uint64_t timer_seq_ = 0;
+
+  std::vector<std::unique_ptr<ActionRun>> runs_;
+  std::vector<Node*> updaters_;
+
+  std::vector<std::weak_ptr<TouchListener>> claimed_;
+  std::vector<Object*> pool_;
+
+  Recorder records_;
+  std::unique_ptr<Catalogue> catalogue_;
+  std::set<std::string> missing_;
+  std::vector<Hook> reset_hooks_;
+};
+
+}  // namespace platform
