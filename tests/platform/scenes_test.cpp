@@ -1,0 +1,196 @@
+// Scene replacement, the fade, releasing, and the life of the frame loop.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/action.h"
+#include "platform/harness.h"
+
+using namespace platform;
+
+namespace {
+
+// A scene with a few nodes, a touch listener that notes which scene got the touch, and a timer.
+Scene* busy_scene(const std::string& name, std::vector<std::string>* touched = nullptr) {
+  Scene* s = Scene::make();
+  s->set_name(name);
+  Layer* layer = Layer::make();
+  s->add_child(layer);
+  for (int i = 0; i < 5; ++i) {
+    Node* n = Node::make();
+    layer->add_child(n);
+    n->run(act::repeat_forever(act::sequence(act::scale_to(0.5f, 0.9f), act::scale_to(0.5f, 1))));
+    n->schedule("tick", [](float) {}, 0.1f);
+  }
+  if (touched) {
+    TouchHandlers t;
+    t.began = [touched, name](const Touch&) {
+      touched->push_back(name);
+      return true;
+    };
+    layer->listen_touches(t);
+  }
+  return s;
+}
+
+std::vector<std::string> scene_names(Recorder& r) {
+  std::vector<std::string> v;
+  for (const auto& rec : r.of_kind("scene")) v.push_back(rec.name);
+  return v;
+}
+
+TEST(Scenes, AReplacedSceneIsReleasedWithEveryNode) {
+  Harness h;
+  const long before = Node::live_count();
+  h.run(busy_scene("first"));
+  h.frames(2);
+  const long with_one = Node::live_count();
+  EXPECT_EQ(with_one - before, 7);  // scene, layer, five nodes
+  Engine::get().replace(busy_scene("second"));
+  h.frames(1);
+  EXPECT_EQ(Node::live_count(), with_one);
+  EXPECT_EQ(Engine::get().running_scene()->name(), "second");
+}
+
+TEST(Scenes, ReplacementTakesEffectInTheNextFrameAndTheLastRequestWins) {
+  Harness h;
+  std::vector<std::string> touched;
+  h.run(busy_scene("first", &touched));
+  h.frames(1);
+  const long live = Node::live_count();
+  Engine::get().replace(busy_scene("second", &touched));
+  Engine::get().replace(busy_scene("third", &touched));  // the second is released unused
+  EXPECT_EQ(Engine::get().running_scene()->name(), "first");
+  h.tap({100, 100});  // input before the switch goes to the old scene
+  h.frames(1);
+  h.tap({100, 100});
+  EXPECT_EQ(touched, (std::vector<std::string>{"first", "third"}));
+  EXPECT_EQ(scene_names(h.records()), (std::vector<std::string>{"first", "third"}));
+  EXPECT_EQ(Node::live_count(), live);
+}
+
+TEST(Scenes, TheHandlerThatAskedForASwitchRunsToItsEnd) {
+  Harness h;
+  Scene* s = Scene::make();
+  Layer* layer = Layer::make();
+  s->add_child(layer);
+  bool after = false;
+  TouchHandlers t;
+  t.began = [&](const Touch&) {
+    Engine::get().replace(busy_scene("next"));
+    after = true;  // still running, the old scene still alive
+    EXPECT_EQ(Engine::get().running_scene(), s);
+    return true;
+  };
+  layer->listen_touches(t);
+  h.run(s);
+  h.tap({10, 10});
+  EXPECT_TRUE(after);
+  h.frames(1);
+  EXPECT_EQ(Engine::get().running_scene()->name(), "next");
+}
+
+TEST(Scenes, AReplacementAskedWhilePausedWaitsForTheResume) {
+  Harness h;
+  h.run(busy_scene("first"));
+  Engine::get().pause();
+  Engine::get().replace(busy_scene("second"));
+  h.frames(10);
+  EXPECT_EQ(Engine::get().running_scene()->name(), "first");
+  Engine::get().resume();
+  h.frames(1);
+  EXPECT_EQ(Engine::get().running_scene()->name(), "second");
+}
+
+TEST(Scenes, TheFadeRunsBothScenesAndBlocksInput) {
+  Harness h;
+  std::vector<std::string> touched;
+  Scene* old_scene = busy_scene("old", &touched);
+  h.run(old_scene);
+  int old_ticks = 0, new_ticks = 0;
+  old_scene->schedule("count", [&](float) { ++old_ticks; }, 0);
+  Scene* new_scene = busy_scene("new", &touched);
+  new_scene->schedule("count", [&](float) { ++new_ticks; }, 0);
+  const long live_before = Node::live_count();
+  Engine::get().replace_with_fade(0.8f, new_scene);
+  h.frames(1);
+  EXPECT_TRUE(Engine::get().in_fade());
+  EXPECT_EQ(Engine::get().running_scene(), new_scene);
+  h.tap({100, 100});
+  Engine::get().key_released(6);
+  EXPECT_TRUE(touched.empty());
+  h.seconds(0.5);
+  EXPECT_GT(old_ticks, 0);
+  EXPECT_EQ(old_ticks, new_ticks);  // both run from the start of the fade
+  h.seconds(0.4);
+  EXPECT_FALSE(Engine::get().in_fade());
+  EXPECT_EQ(Node::live_count(), live_before - 7);  // the old scene went when the fade ended
+  const int new_at_end = new_ticks;
+  h.frames(3);
+  EXPECT_EQ(new_ticks, new_at_end + 3);
+  h.tap({100, 100});
+  EXPECT_EQ(touched, (std::vector<std::string>{"new"}));
+  const auto rec = h.records().find("scene", "new");
+  ASSERT_EQ(rec.size(), 1u);
+  EXPECT_EQ(rec[0].args, (std::vector<std::string>{"fade", "0.8"}));
+}
+
+TEST(Scenes, NoCallbackOfAReleasedSceneRuns) {
+  Harness h;
+  Scene* s = Scene::make();
+  Node* n = Node::make();
+  s->add_child(n);
+  int calls = 0;
+  n->run(act::sequence(act::delay(0.5f), act::call([&] { ++calls; })));
+  n->schedule_once("later", [&](float) { ++calls; }, 0.5f);
+  h.run(s);
+  h.seconds(0.1);
+  Engine::get().replace(Scene::make());
+  h.seconds(2);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST(Scenes, TheLoopCanStopStartAndEnd) {
+  struct Case {
+    const char* what;
+    void (*interrupt)(Engine&);
+    void (*back)(Engine&);
+  } cases[] = {
+      {"background", [](Engine& e) { e.stop_loop(); }, [](Engine& e) { e.start_loop(); }},
+      {"pause", [](Engine& e) { e.pause(); }, [](Engine& e) { e.resume(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    h.run(busy_scene("s"));
+    h.seconds(1);
+    Engine& e = Engine::get();
+    const double clock = e.clock();
+    c.interrupt(e);
+    h.seconds(3);
+    EXPECT_EQ(e.clock(), clock);
+    c.back(e);
+    h.frames(1);
+    EXPECT_EQ(e.clock(), clock);  // no catch-up
+    h.frames(1);
+    EXPECT_NEAR(e.clock(), clock + 1.0 / 60, 1e-6);
+  }
+  Harness h;
+  h.run(busy_scene("s"));
+  Engine::get().end();
+  const auto frames = Engine::get().frames();
+  h.frames(5);
+  EXPECT_EQ(Engine::get().frames(), frames);
+  EXPECT_TRUE(Engine::get().ended());
+}
+
+TEST(Scenes, TheFrameIntervalIsTheOneSet) {
+  Harness h;
+  h.run(Scene::make());
+  Engine::get().set_frame_interval(1.0f / 30);
+  h.frames(30);
+  EXPECT_NEAR(Engine::get().clock(), 1.0, 1e-6);
+}
+
+}  // namespace
