@@ -1,6 +1,7 @@
 #include "platform/catalogue.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -39,13 +40,20 @@ bool number(const Token& t, double& out) {
   if (t.quoted || t.text.empty()) return false;
   const char* end = t.text.data() + t.text.size();
   auto [p, ec] = std::from_chars(t.text.data(), end, out);
-  return ec == std::errc() && p == end;
+  return ec == std::errc() && p == end && std::isfinite(out);
 }
 
 bool numbers(const std::vector<Token>& toks, std::size_t from, std::size_t count, double* out) {
   if (toks.size() != from + count) return false;
   for (std::size_t i = 0; i < count; ++i)
     if (!number(toks[from + i], out[i])) return false;
+  return true;
+}
+
+// Four whole numbers from 0 to 255.
+bool colour_channels(const double* v) {
+  for (int i = 0; i < 4; ++i)
+    if (v[i] < 0 || v[i] > 255 || v[i] != std::floor(v[i])) return false;
   return true;
 }
 
@@ -58,6 +66,8 @@ std::vector<std::string> Catalogue::parse(const std::string& text) {
   int line_no = 0;
   while (std::getline(in, line)) {
     ++line_no;
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
     std::vector<Token> toks;
     const auto bad = [&](const char* why) {
       errors.push_back("catalogue line " + std::to_string(line_no) + ": " + why + ": " + line);
@@ -66,7 +76,6 @@ std::vector<std::string> Catalogue::parse(const std::string& text) {
       bad("unterminated quote");
       continue;
     }
-    if (toks.empty() || (!toks[0].quoted && toks[0].text[0] == '#')) continue;
     if (toks.size() < 2 || toks[0].quoted || !toks[1].quoted) {
       bad("expected a kind and a quoted name");
       continue;
@@ -88,9 +97,12 @@ std::vector<std::string> Catalogue::parse(const std::string& text) {
       SkeletonInfo& s = skeletons_[name];
       s.size = {static_cast<float>(v[0]), static_cast<float>(v[1])};
       s.offset = {static_cast<float>(v[2]), static_cast<float>(v[3])};
+    } else if ((kind == "animation" || kind == "slot") && !skeletons_.count(name)) {
+      bad("names a skeleton not listed above it");
     } else if (kind == "animation" && toks.size() == 4 && toks[2].quoted && number(toks[3], v[0])) {
       skeletons_[name].animations[toks[2].text] = v[0];
-    } else if (kind == "slot" && toks.size() == 7 && toks[2].quoted && numbers(toks, 3, 4, v)) {
+    } else if (kind == "slot" && toks.size() == 7 && toks[2].quoted && numbers(toks, 3, 4, v) &&
+               colour_channels(v)) {
       skeletons_[name].slots[toks[2].text] = {static_cast<int>(v[0]), static_cast<int>(v[1]),
                                               static_cast<int>(v[2]), static_cast<int>(v[3])};
     } else {

@@ -1,5 +1,7 @@
 #include "platform/geometry.h"
 
+#include <limits>
+
 namespace platform {
 
 bool Box::contains(Vec2 p) const {
@@ -28,7 +30,11 @@ Affine Affine::operator*(const Affine& o) const {
 
 Affine Affine::inverse() const {
   const double det = a * d - b * c;
-  if (det == 0) return Affine{0, 0, 0, 0, 0, 0};
+  if (det == 0) {
+    // No point maps back onto a collapsed node: every coordinate is NaN, so no box contains it.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    return Affine{nan, nan, nan, nan, nan, nan};
+  }
   Affine r;
   r.a = d / det;
   r.b = -b / det;
