@@ -63,7 +63,6 @@ void Audio::Sound::pause(double t) {
   if (state != Playback::playing) return;
   played += t - since;
   state = Playback::paused;
-  paused_by_all = false;
 }
 
 void Audio::Sound::resume(double t) {

@@ -74,9 +74,6 @@ class Audio {
   // What an effect is doing now; `none` once it has finished or been stopped.
   Playback effect_state(EffectId id);
 
-  // The host's time as the audio sees it (seconds).
-  double now();
-
  private:
   struct Sound {
     std::string file;
@@ -95,6 +92,8 @@ class Audio {
 
   Audio() = default;
   void reset();
+  // The host's time as the audio sees it (seconds).
+  double now();
   double length_of(const std::string& file);
   // Drops the effects that have finished and stops a finished track.
   void settle();

@@ -33,7 +33,7 @@ bool GameApp::launched() {
   ResolutionSize = engine.window_size();
   Device_Resosultion_Height = ResolutionSize.height;
   engine.set_design_resolution({768, 1024});
-  platform::Scene* splash = Loding_Screen_velmoraGames::createScene();
+  platform::Scene* splash = Loding_Screen_velmoraGames::make_scene();
   Brixlane::showBannerAdsTop();
   engine.run_first(splash);
   platform::Audio& audio = platform::Audio::get();

@@ -15,3 +15,5 @@ float Design_ScaleX();
 float Design_ScaleY();
 float Design_Scale();
 platform::Vec2 Design_Point(float x, float y);
+// The same with each factor widened to double and multiplied by a double constant.
+platform::Vec2 Design_Point_Double(double x, double y);

@@ -90,6 +90,41 @@ std::vector<JavaCall> drain_calls() {
   return calls;
 }
 
+namespace {
+std::function<void(const JavaCall&)>& call_sink() {
+  static std::function<void(const JavaCall&)> sink;
+  return sink;
+}
+
+void JNICALL call_made(JNIEnv* e, jclass, jobjectArray row) {
+  JavaCall call;
+  const jsize fields = row != nullptr ? e->GetArrayLength(row) : 0;
+  for (jsize j = 0; j < fields; ++j) {
+    auto field = static_cast<jstring>(e->GetObjectArrayElement(row, j));
+    std::string text = java::to_utf8(e, field);
+    e->DeleteLocalRef(field);
+    if (j == 0) {
+      call.method = std::move(text);
+    } else {
+      call.args.push_back(std::move(text));
+    }
+  }
+  if (call_sink()) call_sink()(call);
+}
+}  // namespace
+
+bool forward_calls(std::function<void(const JavaCall&)> sink) {
+  const bool on = static_cast<bool>(sink);
+  if (on && !java::register_natives(kControlClass, {{"callMade", "([Ljava/lang/String;)V",
+                                                      reinterpret_cast<void*>(&call_made)}})) {
+    return false;
+  }
+  call_sink() = std::move(sink);
+  return call_control("setForwarding", "(Z)V", [on](JNIEnv* e, jclass cls, jmethodID id) {
+    e->CallStaticVoidMethod(cls, id, static_cast<jboolean>(on));
+  });
+}
+
 bool reset() { return call_void("reset"); }
 
 bool report_reward(RewardEvent event) {

@@ -4,6 +4,7 @@
 // on the class path) every function does nothing and reports false or an empty result.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ struct JavaCall {
 
 // The calls made to BrixlaneMorvent since the last drain, oldest first; forgets them.
 std::vector<JavaCall> drain_calls();
+
+// Hands every later call to `sink` at the moment Java records it, instead of keeping it for
+// drain_calls. An empty sink stops the forwarding. False without a VM.
+bool forward_calls(std::function<void(const JavaCall&)> sink);
 
 // Restores the default answers, forgets recorded calls and cancels injected failures.
 bool reset();

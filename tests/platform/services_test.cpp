@@ -24,7 +24,7 @@ void add_test_assets() {
   c.add_sound("svc_long.mp3", 30.0);
   c.add_particle("svc_burst.plist", 1.0);
   c.add_particle("svc_endless.plist", -1);
-  c.add_picture("svc_bar.png", 40, 200);
+  c.add_picture("svc_bar.png", {40, 200});
   c.add_font("svc_font.ttf");
   c.add_atlas("svc_mother.atlas");
   SkeletonInfo mother;
@@ -212,6 +212,29 @@ TEST_F(AudioService, ResumeAllResumesOnlyWhatPauseAllPaused) {
 
   audio.effects_stop_all();
   for (EffectId id : {tool, lullaby, click, during}) EXPECT_EQ(audio.effect_state(id), Playback::none);
+}
+
+TEST_F(AudioService, CallsByIdActOnThatEffectOnly) {
+  struct Case {
+    const char* what;
+    std::function<void(Audio&, EffectId)> calls;
+    Playback state;
+  } cases[] = {
+      {"pause", [](Audio& a, EffectId id) { a.effect_pause(id); }, Playback::paused},
+      {"pause, resume", [](Audio& a, EffectId id) { a.effect_pause(id), a.effect_resume(id); }, Playback::playing},
+      {"resume while playing", [](Audio& a, EffectId id) { a.effect_resume(id); }, Playback::playing},
+      {"stop", [](Audio& a, EffectId id) { a.effect_stop(id); }, Playback::none},
+      {"pause, stop", [](Audio& a, EffectId id) { a.effect_pause(id), a.effect_stop(id); }, Playback::none},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const EffectId target = audio.effect_play("svc_long.mp3", true);
+    const EffectId other = audio.effect_play("svc_long.mp3", true);
+    c.calls(audio, target);
+    EXPECT_EQ(audio.effect_state(target), c.state);
+    EXPECT_EQ(audio.effect_state(other), Playback::playing);
+    audio.effects_stop_all();
+  }
 }
 
 TEST_F(AudioService, UnknownAndFinishedIdsDoNothing) {

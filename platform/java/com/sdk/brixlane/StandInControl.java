@@ -18,6 +18,7 @@ public final class StandInControl {
     private static final Set<String> failNext = new HashSet<>();
     private static final List<String[]> calls = new ArrayList<>();
     private static final Set<String> bridgeMethods = new HashSet<>();
+    private static boolean forwarding = false;
 
     static {
         for (Method m : BrixlaneMorvent.class.getDeclaredMethods()) {
@@ -76,6 +77,16 @@ public final class StandInControl {
         calls.clear();
     }
 
+    /**
+     * While on, every call is handed at once to the native side (callMade) instead of being kept
+     * for drainCalls, so that it lands among the native records in the order it happened.
+     */
+    public static synchronized void setForwarding(boolean on) {
+        forwarding = on;
+    }
+
+    private static native void callMade(String[] call);
+
     public static void reportRewardLoaded() {
         BrixlaneRewardedAdmob.BrixlaneOnRewardADLoaded();
     }
@@ -94,7 +105,11 @@ public final class StandInControl {
         for (int i = 0; i < args.length; ++i) {
             call[i + 1] = Integer.toString(args[i]);
         }
-        calls.add(call);
+        if (forwarding) {
+            callMade(call);
+        } else {
+            calls.add(call);
+        }
         if (failNext.remove(method)) {
             throw new RuntimeException("stand-in failure injected into " + method);
         }
