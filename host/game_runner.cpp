@@ -26,6 +26,9 @@ void record_call(const platform::java_half::JavaCall& call) {
 }  // namespace
 
 bool ensure_java() {
+#ifdef GAME_WITHOUT_JAVA_VM
+  return false;  // the sanitizer build: the VM's signal handling clashes with AddressSanitizer
+#endif
   if (!g_tried) {
     g_tried = true;
     g_started = platform::java::start_vm();

@@ -34,15 +34,7 @@ Audio& Audio::get() {
 
 void Audio::reset() { *this = Audio(); }
 
-double Audio::now() {
-  const Engine& e = Engine::get();
-  const std::uint64_t frames = e.frames();
-  if (frames > frames_seen_) {
-    time_ += static_cast<double>(frames - frames_seen_) * static_cast<double>(e.frame_interval());
-  }
-  frames_seen_ = frames;
-  return time_;
-}
+double Audio::now() { return Engine::get().host_clock(); }
 
 double Audio::length_of(const std::string& file) {
   if (auto seconds = Engine::get().catalogue().sound(file)) return *seconds;

@@ -21,9 +21,9 @@
 //   effects_volume      volume
 //
 // Time. The engine's pause does not touch audio, so sounds do not follow the engine clock (which
-// stands still while paused): they follow the host's time, one frame interval for every frame the
-// host runs, paused or not. A loop stopped in the background runs no frames, so no time passes.
-// A call made during a frame sees the time at the start of that frame.
+// stands still while paused): they follow the host's time (Engine::host_clock), one frame interval
+// for every frame the host runs, paused or not. A loop stopped in the background runs no frames,
+// so no time passes.
 //
 // Lengths come from the asset catalogue. A file the catalogue lacks is reported as a missing
 // "sound" and plays for 0 seconds: it has finished at once, looping or not. A track or effect
@@ -103,8 +103,6 @@ class Audio {
   std::map<EffectId, Sound> effects_;
   EffectId next_id_ = 1;
   float effects_volume_ = 1;
-  double time_ = 0;
-  std::uint64_t frames_seen_ = 0;
 };
 
 }  // namespace platform

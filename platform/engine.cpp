@@ -92,6 +92,7 @@ void Engine::reset() {
   ended_ = false;
   zero_next_ = false;
   clock_ = 0;
+  host_clock_ = 0;
   frames_ = 0;
   records_.clear();
   missing_.clear();
@@ -202,6 +203,7 @@ void Engine::end() {
 
 void Engine::step_frame() {
   if (ended_ || !loop_running_) return;
+  host_clock_ += interval_;
   if (!paused_ && pending_) apply_pending();
   if (!paused_) {
     const double dt = zero_next_ ? 0.0 : static_cast<double>(interval_);

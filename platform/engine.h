@@ -75,6 +75,8 @@ class Engine {
 
   void step_frame();
   double clock() const { return clock_; }
+  // The host's time: one interval for every frame run, paused or not (what audio follows).
+  double host_clock() const { return host_clock_; }
   std::uint64_t frames() const { return frames_; }
 
   // Input, in view pixels (y down).
@@ -138,6 +140,7 @@ class Engine {
   bool ended_ = false;
   bool zero_next_ = false;
   double clock_ = 0;
+  double host_clock_ = 0;
   std::uint64_t frames_ = 0;
   std::uint64_t arrival_ = 0;
 

@@ -1,0 +1,71 @@
+// Shared pieces of the game's tests: starting the game as a phone would, and reading what the
+// player would see and hear from the records.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/game_runner.h"
+#include "platform/engine.h"
+#include "platform/harness.h"
+
+namespace game_test {
+
+// One call or event as the tests compare them: kind, name and arguments.
+struct Event {
+  std::string kind, name;
+  std::vector<std::string> args;
+  friend bool operator==(const Event&, const Event&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Event& e) {
+  os << e.kind << ' ' << e.name;
+  for (const auto& a : e.args) os << ' ' << a;
+  return os;
+}
+
+// The records of the given kinds since `from`, in order.
+inline std::vector<Event> events(std::initializer_list<const char*> kinds, std::size_t from = 0) {
+  std::vector<Event> out;
+  const auto& all = platform::Engine::get().records().all();
+  for (std::size_t i = from; i < all.size(); ++i) {
+    for (const char* k : kinds)
+      if (all[i].kind == k) out.push_back({all[i].kind, all[i].name, all[i].args});
+  }
+  return out;
+}
+
+inline std::size_t mark() { return platform::Engine::get().records().all().size(); }
+
+inline std::vector<Event> adverts(std::size_t from = 0) { return events({"advert"}, from); }
+
+// Effects played since `from`, by file name.
+inline std::vector<std::string> effects_played(std::size_t from = 0) {
+  std::vector<std::string> out;
+  for (const auto& e : events({"audio"}, from))
+    if (e.name == "effect_play") out.push_back(e.args.at(0));
+  return out;
+}
+
+inline std::string running_scene() {
+  platform::Scene* s = platform::Engine::get().running_scene();
+  return s ? s->name() : "";
+}
+
+// True when `needle` occurs in `hay` in order (other events may stand between).
+inline bool in_order(const std::vector<Event>& hay, const std::vector<Event>& needle) {
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < hay.size() && j < needle.size(); ++i)
+    if (hay[i] == needle[j]) ++j;
+  return j == needle.size();
+}
+
+// Skips a test that needs the Java half when no Java VM can run in this build.
+#define REQUIRE_JAVA()                                                      \
+  do {                                                                      \
+    if (!host::ensure_java()) GTEST_SKIP() << "no Java VM in this build"; \
+  } while (0)
+
+}  // namespace game_test
