@@ -31,6 +31,7 @@ bool ensure_java() {
 #endif
   if (!g_tried) {
     g_tried = true;
+    platform::java::set_vm_disabled(false);
     g_started = platform::java::start_vm();
     if (g_started) {
       // Java finds no natives inside an executable by itself: bind the game's callbacks.

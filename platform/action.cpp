@@ -252,7 +252,8 @@ class Displace : public TimedBase<Displace> {
   Vec2 written_;
 };
 
-double lerp(double a, double b, double t) { return t >= 1 ? b : a + (b - a) * t; }
+// The end value exactly at the end; eased fractions may overshoot on the way.
+double lerp(double a, double b, double t) { return t == 1 ? b : a + (b - a) * t; }
 
 class ScaleTo : public TimedBase<ScaleTo> {
  public:
@@ -276,7 +277,7 @@ class RotateTo : public TimedBase<RotateTo> {
     if (diff_ < -180) diff_ += 360;
   }
   void update(double t) override {
-    target_->set_rotation(t >= 1 ? end_ : static_cast<float>(start_ + diff_ * t));
+    target_->set_rotation(t == 1 ? end_ : static_cast<float>(start_ + diff_ * t));
   }
 
  private:
@@ -298,7 +299,7 @@ class RotateBy : public TimedBase<RotateBy> {
 };
 
 std::uint8_t channel(double from, double to, double t) {
-  return static_cast<std::uint8_t>(t >= 1 ? to : from + (to - from) * t);
+  return static_cast<std::uint8_t>(std::clamp(lerp(from, to, t), 0.0, 255.0));
 }
 
 class FadeTo : public TimedBase<FadeTo> {

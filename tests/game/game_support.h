@@ -69,3 +69,27 @@ inline bool in_order(const std::vector<Event>& hay, const std::vector<Event>& ne
   } while (0)
 
 }  // namespace game_test
+
+namespace game_test {
+
+// Opens a scene the way a switch without a transition does and returns the clock at which it
+// started counting.
+inline double open(host::GameRunner& game, platform::Scene* scene) {
+  platform::Engine::get().replace(scene);
+  const double start = platform::Engine::get().clock();
+  game.frames(1);
+  return start;
+}
+
+// Runs frames until `seconds` have passed since `start`.
+inline void run_until(host::GameRunner& game, double start, double seconds) {
+  while (platform::Engine::get().clock() < start + seconds - 1e-9) game.frames(1);
+}
+
+// The layer of the running scene.
+template <class Screen = platform::Layer>
+Screen* running_layer() {
+  return static_cast<Screen*>(platform::Engine::get().running_scene()->children().front().get());
+}
+
+}  // namespace game_test

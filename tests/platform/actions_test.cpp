@@ -277,6 +277,23 @@ TEST(Actions, EasesKeepTheirEndPoints) {
   EXPECT_LT(ease::back_in(0.2), 0.0);  // back in first pulls back
 }
 
+TEST(Actions, EasedValuesOvershootOnTheWayAndLandExactly) {
+  ActionScene s;
+  s.node->set_scale(0);
+  s.node->set_opacity(0);
+  s.node->run(act::ease_back_out(act::scale_to(1, 1)));
+  s.node->run(act::ease_elastic_out(act::fade_in(1)));  // past 255 on the way: held at 255
+  float top = 0;
+  for (int i = 0; i < 70; ++i) {
+    s.h.frames(1);
+    top = std::max(top, s.node->scale());
+    EXPECT_LE(s.node->opacity(), 255);
+  }
+  EXPECT_GT(top, 1.05f);
+  EXPECT_EQ(s.node->scale(), 1.0f);
+  EXPECT_EQ(s.node->opacity(), 255);
+}
+
 TEST(Actions, FrameAnimationChangesThePictureAndTheBox) {
   ActionScene s;
   s.node->set_position(100, 100);

@@ -1,0 +1,24 @@
+// The host's command line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/game_runner.h"
+
+namespace host {
+
+struct HostOptions {
+  RunOptions run;
+  bool json = false;   // --trace: the raw JSON lines instead of the readable account
+  bool help = false;
+  std::string script;  // a file path, or "-" for standard input
+};
+
+// Parses the arguments after the program name. On a bad argument returns false with `error`.
+bool parse_options(const std::vector<std::string>& args, HostOptions& out, std::string& error);
+
+// The text of --help.
+std::string usage();
+
+}  // namespace host
