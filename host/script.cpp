@@ -82,8 +82,12 @@ bool to_number(const std::string& word, double& out, std::string& error) {
   double v = 0;
   const char* end = word.data() + word.size();
   auto [ptr, ec] = std::from_chars(word.data(), end, v);
-  if (word.empty() || ec != std::errc() || ptr != end) {
+  if (word.empty() || ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
     error = quoted(word) + " is not a number";
+    return false;
+  }
+  if (ec == std::errc::result_out_of_range) {
+    error = quoted(word) + " is out of range";
     return false;
   }
   if (!std::isfinite(v)) {

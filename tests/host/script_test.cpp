@@ -87,7 +87,7 @@ TEST(ScriptLine, RefusesBadLines) {
       {"wait 1s", "wait: '1s' is not a number"},
       {"wait nan", "wait: 'nan' is not a finite number"},
       {"wait inf", "wait: 'inf' is not a finite number"},
-      {"wait 1e999", "wait: '1e999' is not a number"},
+      {"wait 1e999", "wait: '1e999' is out of range"},
       {"wait -1", "wait: seconds must be from 0 to 3600, got '-1'"},
       {"wait 3601", "wait: seconds must be from 0 to 3600, got '3601'"},
       {"frames 1.5", "frames: '1.5' is not a whole number"},

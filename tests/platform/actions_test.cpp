@@ -284,10 +284,10 @@ TEST(Actions, EasedValuesOvershootOnTheWayAndLandExactly) {
   s.node->run(act::ease_back_out(act::scale_to(1, 1)));
   s.node->run(act::ease_elastic_out(act::fade_in(1)));  // past 255 on the way: held at 255
   float top = 0;
-  for (int i = 0; i < 70; ++i) {
+  for (int i = 1; i <= 70; ++i) {
     s.h.frames(1);
     top = std::max(top, s.node->scale());
-    EXPECT_LE(s.node->opacity(), 255);
+    if (i == 10) EXPECT_EQ(s.node->opacity(), 255);  // the curve is near 1.3 here
   }
   EXPECT_GT(top, 1.05f);
   EXPECT_EQ(s.node->scale(), 1.0f);
