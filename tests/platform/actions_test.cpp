@@ -287,7 +287,9 @@ TEST(Actions, EasedValuesOvershootOnTheWayAndLandExactly) {
   for (int i = 1; i <= 70; ++i) {
     s.h.frames(1);
     top = std::max(top, s.node->scale());
-    if (i == 10) EXPECT_EQ(s.node->opacity(), 255);  // the curve is near 1.3 here
+    if (i == 10) {
+      EXPECT_EQ(s.node->opacity(), 255);  // the curve is near 1.3 here
+    }
   }
   EXPECT_GT(top, 1.05f);
   EXPECT_EQ(s.node->scale(), 1.0f);
