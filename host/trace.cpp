@@ -61,6 +61,16 @@ void collect(platform::Node* n, int depth, std::vector<NodeLine>& out) {
   for (const auto& c : n->children()) collect(c.get(), depth + 1, out);
 }
 
+// The start of a readable line: the clock, then the kind in a column of its own.
+std::string stamp(double clock, std::string_view kind) {
+  char time[32];
+  std::snprintf(time, sizeof time, "%7.2f s  ", clock);
+  std::string s = time;
+  s += kind;
+  s.append(kind.size() < 7 ? 8 - kind.size() : 1, ' ');
+  return s;
+}
+
 // The readable form of an engine record, after its kind.
 std::string readable(const platform::Record& r) {
   const auto& a = r.args;
@@ -69,7 +79,7 @@ std::string readable(const platform::Record& r) {
     return "-> " + r.name + (how.empty() ? "" : " (" + how + ")");
   }
   if (r.kind == "log" && a.size() == 2) return "[" + a[0] + "] " + r.name + ": " + a[1];
-  if (r.kind == "missing_asset") return "missing " + join(a) + (a.empty() ? "" : " ") + r.name;
+  if (r.kind == "missing_asset") return a.empty() ? r.name : join(a) + " " + r.name;
   if (r.kind == "audio" && (r.name == "music_play" || r.name == "effect_play")) {
     // The loop flag (second argument of music_play, third of effect_play) as a word.
     std::vector<std::string> words = a;
@@ -143,9 +153,7 @@ void Trace::head(const char* kind) {
 }
 
 void Trace::say(const char* kind, const std::string& text) {
-  char stamp[48];
-  std::snprintf(stamp, sizeof stamp, "%7.2f s  %-8s", platform::Engine::get().clock(), kind);
-  out_ << stamp << text << '\n';
+  out_ << stamp(platform::Engine::get().clock(), kind) << text << '\n';
 }
 
 void Trace::record(const platform::Record& r) {
@@ -156,9 +164,7 @@ void Trace::record(const platform::Record& r) {
     out_ << "]}\n";
     return;
   }
-  char stamp[48];
-  std::snprintf(stamp, sizeof stamp, "%7.2f s  %-8s", r.clock, r.kind.c_str());
-  out_ << stamp << readable(r) << '\n';
+  out_ << stamp(r.clock, r.kind == "missing_asset" ? "missing" : r.kind) << readable(r) << '\n';
 }
 
 void Trace::flush(const platform::Recorder& records) {
