@@ -1,5 +1,6 @@
 // Two-phase creation of a screen: a zero-filled instance, then its set-up; on success the scene
-// owns it, on failure it is released. The scene carries the screen's class name.
+// owns it, on failure it is released. The scene carries the screen's class name. A few screens
+// write members between the two phases (`before_setup`).
 #pragma once
 
 #include <new>
@@ -7,11 +8,12 @@
 #include "platform/node.h"
 
 template <class Screen>
-platform::Scene* Make_Scene(const char* name) {
+platform::Scene* Make_Scene(const char* name, void (*before_setup)(Screen*) = nullptr) {
   platform::Scene* scene = platform::Scene::make();
   scene->set_name(name);
   Screen* layer = new (std::nothrow) Screen();
   if (!layer) return scene;
+  if (before_setup) before_setup(layer);
   if (!layer->init()) {
     layer->release();
     return scene;

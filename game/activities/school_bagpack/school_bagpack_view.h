@@ -1,0 +1,13 @@
+// The school-bag activity (menu tile 9).
+#pragma once
+
+#include "game/frame/activity_frame.h"
+
+class School_Bagpack_View : public Activity_Frame {
+ public:
+  static platform::Scene* make_scene();
+  bool init() override;
+
+ protected:
+  const Activity_Info& info() const override { return Activity_Table(9); }
+};

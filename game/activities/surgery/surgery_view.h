@@ -1,0 +1,13 @@
+// The hospital activity (menu tile 3).
+#pragma once
+
+#include "game/frame/activity_frame.h"
+
+class Surgery_View : public Activity_Frame {
+ public:
+  static platform::Scene* make_scene();
+  bool init() override;
+
+ protected:
+  const Activity_Info& info() const override { return Activity_Table(3); }
+};
