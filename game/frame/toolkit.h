@@ -1,0 +1,77 @@
+// What the player does with a held tool or item: hit zones and probes, target rings, rubbing
+// with its progress bar, the throw into a container and the return of an unfinished drag.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "platform/action.h"
+#include "platform/audio.h"
+#include "platform/node.h"
+#include "platform/progress_bar.h"
+
+class Activity_Frame;
+
+// The rubbing progress bar: over "progress_bar_top.png", filling upwards, at z-order 200.
+platform::ProgressBar* Make_Rub_Bar(platform::Layer* layer, platform::Vec2 at = {718.79895f, 603.042236f});
+// Its frame "progress_bar_back.png", parked beside the window.
+platform::Sprite* Make_Progress_Back(platform::Layer* layer, platform::Vec2 at = {1218.79895f, 603.042236f});
+// The frame slides under the bar when a task begins (dx -500, or +500 for a bar on the left).
+void Bar_Slide_In(platform::Sprite* back, float delay, float dx = -500);
+// Frame and bar slide out when the task is done.
+void Bar_Slide_Out(platform::Sprite* back, platform::ProgressBar* bar, float delay, float dx = 500);
+
+// An invisible "Gen_efault.png" zone with the per-axis scale (a, b); its box is a target.
+platform::Sprite* Make_Hit_Zone(platform::Layer* layer, platform::Vec2 at, float a, float b, int z = 0);
+// A ring that turns a full circle every 5 s, forever; hidden unless `shown`.
+platform::Sprite* Make_Target_Ring(platform::Layer* layer, const char* picture, platform::Vec2 at, int z,
+                                   bool shown = false);
+
+// One target of a rubbing task: the counter whose opacity counts its hits (and twins that
+// follow it), falling from 255 (or its start) or rising.
+struct Rub_Target {
+  platform::Sprite* counter = nullptr;
+  std::vector<platform::Sprite*> twins;
+  bool rising = false;
+};
+
+struct Rub_Task {
+  platform::ProgressBar* bar = nullptr;
+  double k = -0.98;  // the change of a falling counter per hit: -0.98, -1.96 or -2.94
+  std::vector<Rub_Target> targets;
+  platform::EffectId* loop_effect = nullptr;  // resumed on every qualifying hit, where kept
+};
+
+// The bar's step per qualifying hit: 245 of them fill it exactly, 244 do not.
+inline constexpr double kRubStep = 0.408163265306122;
+
+// One move of a rubbing task: every target whose box meets `tool_box` while its counter is in
+// range counts a hit. Returns the number of qualifying hits.
+int Rub_Progress(Rub_Task& task, const platform::Box& tool_box);
+// The finish test of falling counters, made on every move whatever the step: a counter at 10 or
+// less bursts at `burst_at`, praises 0.01 s later, and is set to 11 and parked at (2000, 2000).
+struct Rub_Finish {
+  platform::Sprite* counter;
+  platform::Vec2 burst_at;
+  std::vector<platform::Sprite*> twins;
+};
+void Rub_Finish_Tests(Activity_Frame* activity, std::span<const Rub_Finish> finishes, float factor = 0.5f);
+// The completion test: true once, when the bar is exactly 100 (it is then latched at 99).
+bool Rub_Complete(platform::ProgressBar* bar);
+
+// The containers items are thrown into.
+enum class Container { bag, dustbin, basket };
+
+// Throws a held item into its container: a jump of height 250 to the container's drop point in
+// 1 s, spawned with the container's turn or shrink, and ThrowTrash_Sound 0.5 s later; the bag
+// also plays "open_the_popup.mp3" at once. `odd_one` is the garden's fourth piece and the
+// bathroom's fourth toy, which land differently.
+void Bin_Throw(Activity_Frame* activity, platform::Node* item, Container container, bool odd_one = false);
+// Wobbles a container picture: after 1 s, to -5, 5 and 0 degrees in 0.1 s each.
+void Wobble(platform::Node* picture);
+
+// Takes an unfinished drag home in 0.5 s (with the ease-back-out curve when `eased`) and plays
+// the return sound.
+void Return_Home(platform::Node* item, platform::Vec2 home, bool eased = true,
+                 const char* sound = "general_tools_back_to_place.mp3");

@@ -1,0 +1,252 @@
+// The frame every activity shares: the prologue, the frame buttons, keys, praise and the end.
+#include <gtest/gtest.h>
+
+#include "game/activities/activity_scenes.h"
+#include "game/app/globals.h"
+#include "game/frame/activity_frame.h"
+#include "game/screens/exit_popup.h"
+#include "game_support.h"
+#include "platform/audio.h"
+#include "platform/particles.h"
+#include "platform/random.h"
+
+using namespace game_test;
+using platform::Engine;
+
+namespace {
+
+struct Globals {
+  ~Globals() { which_level = level_count = open_check = Action_Var = 0; }
+};
+
+Activity_Frame* open_activity(host::GameRunner& game, int tile) {
+  open(game, Activity_Scene(tile));
+  return running_layer<Activity_Frame>();
+}
+
+TEST(Frame, ThePrologueOfEveryActivity) {
+  REQUIRE_JAVA();
+  Globals g;
+  struct Row {
+    int tile;
+    const char* scene;
+    int tag;
+    int which_level;  // -1: left as the menu set it
+    std::vector<std::string> icon_calls;  // the showIconAd arguments, in order
+    bool frame;
+    platform::Vec2 frame_at;
+  } rows[] = {
+      {1, "BagPack_View", 500, -1, {"0 1920 0 0", "900 201 140 187"}, true, {690, 930}},
+      {2, "Garden_View", 600, 2, {"0 1920 0 0"}, false, {}},
+      {3, "Surgery_View", 300, 3, {"56 391 140 187"}, true, {90, 820}},
+      {4, "Care_View", 800, -1, {"900 201 140 187"}, true, {690, 930}},
+      {5, "Bath_View", 400, -1, {"900 201 140 187"}, true, {690, 930}},
+      {6, "Baby_Bath_View", 1100, -1, {"900 201 140 187"}, true, {690, 930}},
+      {7, "Eating_View", 700, -1, {"900 201 140 187"}, true, {690, 930}},
+      {8, "Teeth_View", 900, -1, {"900 201 140 187"}, true, {690, 930}},
+      {9, "School_Bagpack_View", 1000, -1, {"900 201 140 187"}, true, {690, 930}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.scene);
+    host::GameRunner game({.banner_height = "150", .icon_loaded = "YES"});
+    which_level = 77;
+    const auto from = mark();
+    Activity_Frame* a = open_activity(game, r.tile);
+    EXPECT_EQ(running_scene(), r.scene);
+    EXPECT_EQ(a->tag(), r.tag);
+    EXPECT_EQ(which_level, r.which_level < 0 ? 77 : r.which_level);
+    EXPECT_EQ(Action_Var, r.tile);
+    EXPECT_EQ(a->scale_y(), 1.0f - 150.0f / 1920);
+    std::vector<std::string> icons;
+    for (const auto& e : adverts(from)) {
+      if (e.name != "showIconAd") continue;
+      std::string joined;
+      for (const auto& arg : e.args) joined += (joined.empty() ? "" : " ") + arg;
+      icons.push_back(joined);
+    }
+    EXPECT_EQ(icons, r.icon_calls);
+    platform::Node* frame = game.harness().find_one("Frame.png");
+    ASSERT_EQ(frame != nullptr, r.frame);
+    if (frame) {
+      EXPECT_EQ(frame->position(), r.frame_at);
+    }
+    std::vector<std::string> preloads;
+    for (const auto& e : events({"audio"}, from))
+      if (e.name == "effect_preload") preloads.push_back(e.args.at(0));
+    EXPECT_EQ(preloads, std::vector<std::string>(Shared_Effect_List.begin(), Shared_Effect_List.end()));
+    // The frame buttons and the hint hand.
+    EXPECT_EQ(a->Home_Button->position(), (platform::Vec2{63.098427f, 959.915344f}));
+    EXPECT_EQ(a->More_Button->position(), (platform::Vec2{175, 959.915344f}));
+    EXPECT_EQ(a->Next_Button->position(), (platform::Vec2{-196.39444f, 959.915344f}));
+    EXPECT_EQ(a->Next_Button->global_z(), 1);
+    EXPECT_LT(a->Next_Button->bounding_box().max_x(), 0);  // parked wholly outside
+    EXPECT_FALSE(a->Hint_Hand->visible());
+    EXPECT_EQ(a->Hint_Hand->rotation(), -45);
+    EXPECT_EQ(a->Hint_Hand->z(), 100);
+    game.frames(1);
+  }
+}
+
+TEST(Frame, HomeOpensThePopupOnlyWhileNoneIsOpen) {
+  Globals g;
+  host::GameRunner game({.java = false});
+  Activity_Frame* a = open_activity(game, 4);
+  auto from = mark();
+  game.tap(a->Home_Button);
+  EXPECT_EQ(effects_played(from), std::vector<std::string>{"button_touch123.mp3"});
+  EXPECT_EQ(open_check, 1);
+  EXPECT_TRUE(Engine::get().paused());
+  // With the popup open the home button only clicks. Its own backdrop covers the window, so
+  // reach the home button through the activity's handler as a touch beneath the widgets would.
+  from = mark();
+  platform::Touch t;
+  t.location = platform::Harness::centre_of(a->Home_Button);
+  a->onTouchBegan(t);
+  EXPECT_EQ(effects_played(from), std::vector<std::string>{"button_touch123.mp3"});
+  int popups = 0;
+  for (const auto& c : a->children()) popups += dynamic_cast<Exit_PopUp_Ad_View*>(c.get()) != nullptr;
+  EXPECT_EQ(popups, 1);
+}
+
+TEST(Frame, KeysOpenThePopupSilentlyOnlyWhileNoneIsOpen) {
+  Globals g;
+  host::GameRunner game({.java = false});
+  Activity_Frame* a = open_activity(game, 6);
+  const auto from = mark();
+  game.harness().key(4);
+  EXPECT_TRUE(effects_played(from).empty());
+  EXPECT_EQ(open_check, 1);
+  game.harness().key(4);
+  int popups = 0;
+  for (const auto& c : a->children()) popups += dynamic_cast<Exit_PopUp_Ad_View*>(c.get()) != nullptr;
+  EXPECT_EQ(popups, 1);
+}
+
+TEST(Frame, MoreGamesAndAPointInsideTwoButtonsRunsBothHomeFirst) {
+  REQUIRE_JAVA();
+  Globals g;
+  host::GameRunner game;
+  Activity_Frame* a = open_activity(game, 5);
+  a->More_Button->stop_all_actions();
+  a->More_Button->set_position(a->Home_Button->position());
+  const auto from = mark();
+  game.tap(a->Home_Button);
+  EXPECT_EQ(open_check, 1);
+  EXPECT_EQ(effects_played(from), (std::vector<std::string>{"button_touch123.mp3", "button_touch123.mp3"}));
+  const auto ads = adverts(from);
+  ASSERT_FALSE(ads.empty());
+  EXPECT_EQ(ads.front().name, "hideBanner");  // the popup's set-up, from the home branch
+  EXPECT_EQ(ads.back(), (Event{"advert", "moreApps", {}}));
+}
+
+TEST(Frame, TheNextButtonLeadsOnOnceWhileVisible) {
+  Globals g;
+  struct Row {
+    int tile;
+    int level_count;
+    const char* opens;
+  } rows[] = {{1, 2, "Loading_AD"}, {2, 3, "Loading_AD"}, {3, 4, "Loading_AD"},
+              {4, 5, "Loading_AD"}, {5, 6, "Loading_AD"}, {6, 7, "Loading_AD"},
+              {7, 8, "Loading_AD"}, {8, 9, "Loading_AD"}, {9, 1, "Level_Screen"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.tile);
+    host::GameRunner game({.java = false});
+    Activity_Frame* a = open_activity(game, r.tile);
+    a->Bring_Next_Button();
+    game.seconds(Activity_Table(r.tile).next_delay + 1.05);
+    EXPECT_NEAR(a->Next_Button->position().x, 303.60556f, 1e-3);
+    EXPECT_EQ(Action_Var, r.tile == 9 ? 9 : r.tile + 1);
+    const auto from = mark();
+    game.tap(a->Next_Button);
+    EXPECT_EQ(level_count, r.level_count);
+    EXPECT_FALSE(a->Next_Button->visible());
+    EXPECT_EQ(events({"audio"}, from).front().name, "effects_stop_all");
+    EXPECT_EQ(effects_played(from), std::vector<std::string>{"button_touch123.mp3"});
+    game.frames(1);
+    EXPECT_EQ(running_scene(), r.opens);
+    const auto rec = Engine::get().records().find("scene", r.opens);
+    EXPECT_EQ(rec.back().args, (std::vector<std::string>{"fade", "0.8"}));
+    // A second tap during the fade reaches nothing.
+    const auto later = mark();
+    game.tap(platform::Harness::centre_of(a->Next_Button));
+    EXPECT_TRUE(effects_played(later).empty());
+  }
+}
+
+TEST(Frame, TheHiddenNextButtonAnswersNoTap) {
+  Globals g;
+  host::GameRunner game({.java = false});
+  Activity_Frame* a = open_activity(game, 3);
+  a->Next_Button->stop_all_actions();
+  a->Next_Button->set_position(300, 900);
+  a->Next_Button->set_visible(false);
+  level_count = 0;
+  const auto from = mark();
+  game.tap(a->Next_Button);
+  EXPECT_EQ(level_count, 0);
+  EXPECT_TRUE(effects_played(from).empty());
+}
+
+TEST(Frame, PraisePicksItsClipByTheLowThreeBits) {
+  host::GameRunner game({.java = false});
+  Activity_Frame* a = open_activity(game, 4);
+  const char* expected[8] = {"amezing123.mp3", "awesome123.mp3", "fantastic123.mp3", "wonderful123.mp3",
+                             "fantastic123.mp3", "great123.mp3", "perfect123.mp3", "well_done123.mp3"};
+  for (std::uint32_t v = 0; v < 8; ++v) {
+    SCOPED_TRACE(v);
+    platform::random_use_sequence({v + 8 * 12345});  // only the low three bits count
+    const auto from = mark();
+    a->rendomsound(0);
+    EXPECT_EQ(effects_played(from), std::vector<std::string>{expected[v]});
+  }
+}
+
+TEST(Frame, TheEndCelebrationTwiceLeavesTwoBursts) {
+  host::GameRunner game({.java = false});
+  Activity_Frame* a = open_activity(game, 8);
+  const auto from = mark();
+  a->Schedule("View_End_Method", 0.5f);
+  game.seconds(0.8);  // its praise has come
+  platform::Node* first = a->Last_Burst;
+  a->View_End_Method(0);
+  game.seconds(0.3);
+  const auto bursts = game.harness().find("View_End.plist");
+  ASSERT_EQ(bursts.size(), 2u);
+  EXPECT_EQ(a->Last_Burst, bursts[1]);
+  EXPECT_NE(a->Last_Burst, first);
+  EXPECT_EQ(bursts[0]->position(), (platform::Vec2{384, 512}));
+  EXPECT_EQ(bursts[0]->z(), 5000);
+  const auto played = effects_played(from);
+  ASSERT_EQ(played.size(), 6u);  // twice: the burst sound, the cheer and a praise
+  EXPECT_EQ(played[0], "particles_sound.mp3");
+  EXPECT_EQ(played[1], "cheer.mp3");
+}
+
+TEST(Frame, OneEffectMethodsPlayTheirFilesOnce) {
+  struct Row {
+    int tile;
+    const char* method;
+    const char* file;
+  } rows[] = {{1, "ToolCome_Sound", "tool_aayu.mp3"},
+              {2, "ToolBack_Sound", "Pachhu_gayu.mp3"},
+              {5, "Water_Sound", "Effect_water.mp3"},
+              {8, "Water_Sound", "maker_pouring_water_to_glass.mp3"},
+              {2, "SleepingMusic_Method", "Sleeping_Music.mp3"},
+              {7, "BoltRotate_Sound", "P043_screw_rotate.mp3"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.method);
+    host::GameRunner game({.java = false});
+    Activity_Frame* a = open_activity(game, r.tile);
+    const auto from = mark();
+    a->Schedule(r.method, 0.2f);
+    a->Schedule(r.method, 0.5f);  // re-armed: runs once, after the second delay
+    game.seconds(0.4);
+    EXPECT_TRUE(effects_played(from).empty());
+    game.seconds(0.2);
+    EXPECT_EQ(effects_played(from), std::vector<std::string>{r.file});
+    const auto rec = Engine::get().records().find("audio", "effect_play").back();
+    EXPECT_EQ(rec.args, (std::vector<std::string>{r.file, rec.args[1], "false", "1", "0", "1"}));
+  }
+}
+
+}  // namespace
