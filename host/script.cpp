@@ -9,7 +9,7 @@ namespace host {
 
 namespace {
 
-struct Spec {
+struct CommandForm {
   Verb verb;
   const char* name;
   const char* usage;
@@ -17,7 +17,7 @@ struct Spec {
   int max_args;
 };
 
-constexpr Spec kSpecs[] = {
+constexpr CommandForm kForms[] = {
     {Verb::wait, "wait", "wait SECONDS", 1, 1},
     {Verb::frames, "frames", "frames N", 1, 1},
     {Verb::down, "down", "down X Y", 2, 2},
@@ -32,8 +32,8 @@ constexpr Spec kSpecs[] = {
     {Verb::dump, "dump", "dump", 0, 0},
 };
 
-const Spec* find_spec(std::string_view name) {
-  for (const Spec& s : kSpecs)
+const CommandForm* find_form(std::string_view name) {
+  for (const CommandForm& s : kForms)
     if (name == s.name) return &s;
   return nullptr;
 }
@@ -127,9 +127,9 @@ bool to_whole(const std::string& word, long lo, long hi, const char* what, long&
   return true;
 }
 
-bool read_args(const Spec& spec, const std::vector<std::string>& a, Command& c, std::string& error) {
+bool read_args(const CommandForm& g, const std::vector<std::string>& a, Command& c, std::string& error) {
   long n = 0;
-  switch (spec.verb) {
+  switch (g.verb) {
     case Verb::wait:
       if (!to_number(a[0], c.seconds, error)) return false;
       if (c.seconds < 0 || c.seconds > kMaxWaitSeconds) {
@@ -182,7 +182,7 @@ bool read_args(const Spec& spec, const std::vector<std::string>& a, Command& c, 
 }  // namespace
 
 const char* verb_name(Verb verb) {
-  for (const Spec& s : kSpecs)
+  for (const CommandForm& s : kForms)
     if (s.verb == verb) return s.name;
   return "?";
 }
@@ -192,24 +192,24 @@ LineResult parse_line(std::string_view text, int line) {
   std::vector<std::string> words;
   if (!split(text, words, r.error)) return r;
   if (words.empty()) return r;
-  const Spec* spec = find_spec(words[0]);
-  if (!spec) {
+  const CommandForm* g = find_form(words[0]);
+  if (!g) {
     r.error = "unknown command " + quoted(words[0]);
     return r;
   }
   const std::vector<std::string> args(words.begin() + 1, words.end());
   const int count = static_cast<int>(args.size());
-  if (count < spec->min_args || count > spec->max_args) {
-    r.error = std::string(spec->name) + ": wrong number of arguments (" + std::to_string(count) +
-              "); usage: " + spec->usage;
+  if (count < g->min_args || count > g->max_args) {
+    r.error = std::string(g->name) + ": wrong number of arguments (" + std::to_string(count) +
+              "); usage: " + g->usage;
     return r;
   }
   Command c;
-  c.verb = spec->verb;
+  c.verb = g->verb;
   c.line = line;
   std::string error;
-  if (!read_args(*spec, args, c, error)) {
-    r.error = std::string(spec->name) + ": " + error;
+  if (!read_args(*g, args, c, error)) {
+    r.error = std::string(g->name) + ": " + error;
     return r;
   }
   r.command = std::move(c);

@@ -1,0 +1,174 @@
+// Runs the host program as a whole (host_main, which main() calls) on scripts, without a Java VM.
+#include "host/run.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/host/json_check.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct Result {
+  int code = -1;
+  std::string out, err;
+  std::vector<std::string> lines;
+};
+
+Result run(Args args, const std::string& script = "") {
+  args.insert(args.begin(), "--no-java");
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  Result r;
+  r.code = host::host_main(args, in, out, err);
+  r.out = out.str();
+  r.err = err.str();
+  std::istringstream lines(r.out);
+  for (std::string l; std::getline(lines, l);) r.lines.push_back(l);
+  return r;
+}
+
+// The trace of a script read from standard input.
+Result trace(const std::string& script, Args more = {}) {
+  more.push_back("--trace");
+  more.push_back("-");
+  return run(more, script);
+}
+
+// The value of a field of a trace line, as written, up to the next comma or brace. The line's own
+// fields come before a dump's nodes, so the first match is the line's.
+std::string field(const std::string& line, const std::string& name) {
+  const std::size_t at = line.find("\"" + name + "\":");
+  if (at == std::string::npos) return "";
+  const std::size_t from = at + name.size() + 3;
+  return line.substr(from, line.find_first_of(",}", from) - from);
+}
+
+// The field's value in every line of a kind, in order.
+std::vector<std::string> field_values(const std::vector<std::string>& lines, const std::string& kind,
+                                      const std::string& name) {
+  std::vector<std::string> out;
+  for (const auto& l : lines)
+    if (field(l, "kind") == "\"" + kind + "\"") out.push_back(field(l, name));
+  return out;
+}
+
+TEST(HostRun, BundledScriptPlaysSplashTitleAndMenu) {
+  const Result r = run({"--trace", HOST_SCRIPTS_DIR "/play.txt"});
+  ASSERT_EQ(r.code, host::kExitDone) << r.err;
+  EXPECT_EQ(r.err, "");
+  ASSERT_FALSE(r.lines.empty());
+  for (const auto& l : r.lines) {
+    EXPECT_TRUE(host_test::JsonCheck::valid(l)) << l;
+    EXPECT_EQ(l.find("\"kind\":\"missing_asset\""), std::string::npos) << l;
+  }
+  EXPECT_EQ(field_values(r.lines, "scene", "name"),
+            (std::vector<std::string>{"\"Loding_Screen_velmoraGames\"", "\"Main_Screen\"", "\"Level_Screen\""}));
+  EXPECT_EQ(field_values(r.lines, "dump", "scene"), (std::vector<std::string>{"\"Main_Screen\"", "\"Level_Screen\""}));
+  EXPECT_EQ(field_values(r.lines, "input", "name"),
+            (std::vector<std::string>{"\"wait\"", "\"tap-picture\"", "\"frames\"", "\"wait\"", "\"tap-picture\"",
+                                      "\"frames\"", "\"key\""}));
+  // Records are printed with the step that made them: the title arrives in the frame after the
+  // tap, before the dump that follows.
+  auto first = [&](const std::string& part) {
+    for (std::size_t i = 0; i < r.lines.size(); ++i)
+      if (r.lines[i].find(part) != std::string::npos) return i;
+    return r.lines.size();
+  };
+  const std::size_t frame = first(R"("kind":"input","line":6,"name":"frames")");
+  const std::size_t title = first(R"("kind":"scene","name":"Main_Screen")");
+  const std::size_t dump = first(R"("kind":"dump","line":7)");
+  EXPECT_LT(frame, title);
+  EXPECT_LT(title, dump);
+  EXPECT_LT(dump, r.lines.size());
+
+  const Result text = run({HOST_SCRIPTS_DIR "/play.txt"});
+  ASSERT_EQ(text.code, host::kExitDone) << text.err;
+  EXPECT_NE(text.out.find(" s  scene   -> Main_Screen (replace)\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("   0.00 s  audio   music_play BGM_game3_brisk.mp3 loop\n"), std::string::npos);
+}
+
+TEST(HostRun, TapsGoThroughThePointConversionOfAnyScreen) {
+  for (const char* screen : {"1080x1920", "720x1280", "768x1024", "2048x1536"}) {
+    const Result r = trace("wait 9\ntap 367 118\nframes 1\n", {"--screen", screen});
+    ASSERT_EQ(r.code, host::kExitDone) << screen << r.err;
+    EXPECT_EQ(field_values(r.lines, "scene", "name"),
+              (std::vector<std::string>{"\"Loding_Screen_velmoraGames\"", "\"Main_Screen\""}))
+        << screen;
+  }
+}
+
+TEST(HostRun, StepsAdvanceTheVirtualClock) {
+  const Result r = trace("wait 1\nframes 3\ndrag 10 10 100 100 5\nbackground\nwait 1\nforeground\nwait 0\ndump\n");
+  ASSERT_EQ(r.code, host::kExitDone) << r.err;
+  std::vector<std::string> frames;
+  for (const auto& l : r.lines)
+    if (field(l, "kind") == "\"input\"" || field(l, "kind") == "\"dump\"") frames.push_back(field(l, "frame"));
+  // wait 1 = 60 frames, then 3, then 5 drag steps; the background runs no frames.
+  EXPECT_EQ(frames, (std::vector<std::string>{"0", "60", "63", "68", "68", "68", "68", "68"}));
+}
+
+TEST(HostRun, GameEndingStopsTheRun) {
+  const Result r = trace("wait 1\nkey\ntap 5000 5000\n");
+  ASSERT_EQ(r.code, host::kExitDone) << r.err;
+  ASSERT_FALSE(r.lines.empty());
+  EXPECT_EQ(r.lines.back(), R"({"t":1,"frame":60,"kind":"end","line":2})");
+}
+
+TEST(HostRun, RefusesStepsItCannotApply) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tap 800 10", "game_host: line 1: tap: the design point (800, 10) is outside the view (1080x1920 pixels)\n"},
+      {"wait 1\ndown 10 -0.5",
+       "game_host: line 2: down: the design point (10, -0.5) is outside the view (1080x1920 pixels)\n"},
+      {"drag 10 10 10 1025",
+       "game_host: line 1: drag: the design point (10, 1025) is outside the view (1080x1920 pixels)\n"},
+      {"tap-picture nothing.png", "game_host: line 1: tap-picture: no node of the running scene shows 'nothing.png'\n"},
+      {"tap-picture velmora_play.png 1",
+       "game_host: line 1: tap-picture: 1 node(s) show 'velmora_play.png', so there is no index 1\n"},
+      // At the start the splash's play button waits below the window.
+      {"tap-picture velmora_play.png",
+       "game_host: line 1: tap-picture: the design point (367, -200) is outside the view (1080x1920 pixels)\n"},
+      {"wait 9\ntap-picture velmora_play.png\nframes 1\ntap-picture eyeclose9.png",
+       "game_host: line 4: tap-picture: the node showing 'eyeclose9.png' is hidden\n"},
+  };
+  for (const auto& [script, message] : cases) {
+    const Result r = trace(script);
+    EXPECT_EQ(r.code, host::kExitRefused) << script;
+    EXPECT_EQ(r.err, message);
+    ASSERT_FALSE(r.lines.empty());
+    const std::string& last = r.lines.back();
+    EXPECT_NE(last.find("\"kind\":\"error\""), std::string::npos) << last;
+    EXPECT_TRUE(host_test::JsonCheck::valid(last)) << last;
+  }
+}
+
+TEST(HostRun, RefusesBadInputBeforeTheGameStarts) {
+  const std::pair<Result, std::string> cases[] = {
+      {trace("wait 1\ntap 1 2 3\nwait 1\nflap\n"),
+       "game_host: <stdin>, line 2: tap: wrong number of arguments (3); usage: tap X Y\n"
+       "game_host: <stdin>, line 4: unknown command 'flap'\n"},
+      {run({"/nonexistent/script.txt"}), "game_host: cannot read the script '/nonexistent/script.txt': No such file or directory\n"},
+      {run({HOST_SCRIPTS_DIR}), "game_host: cannot read the script '" HOST_SCRIPTS_DIR "': it is a directory\n"},
+      {run({"--screen", "0x0", "-"}),
+       "game_host: --screen: expects WIDTHxHEIGHT in pixels, each from 1 to 16384 (e.g. 1080x1920), got '0x0'\n"
+       "(game_host --help lists the options)\n"},
+      {run({"--frobnicate", "-"}), "game_host: unknown option '--frobnicate'\n(game_host --help lists the options)\n"},
+  };
+  for (const auto& [r, message] : cases) {
+    EXPECT_EQ(r.code, host::kExitUsage);
+    EXPECT_EQ(r.err, message);
+    EXPECT_EQ(r.out, "") << "the game must not start";
+  }
+}
+
+TEST(HostRun, HelpListsTheOptions) {
+  const Result r = run({"--help"});
+  EXPECT_EQ(r.code, host::kExitDone);
+  for (const char* option : {"--trace", "--seed", "--screen", "--banner-height", "--icon-loaded", "--overlay-loaded",
+                             "--no-java"})
+    EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+}  // namespace

@@ -1,0 +1,418 @@
+// The step variable, hint hand, bursts and setters, and the toolkit for held tools and items, on
+// a small activity built on the frame.
+#include <gtest/gtest.h>
+
+#include "game/app/scene_factory.h"
+#include "game/frame/activity_frame.h"
+#include "game/frame/toolkit.h"
+#include "game_support.h"
+#include "platform/particles.h"
+
+using namespace game_test;
+using platform::Engine;
+using platform::Vec2;
+
+namespace {
+
+// Steps: 0 tap the tool -> busy 1 -> 2; at 2 a tap on A sets 3 at once and a tap on B at 3 sets
+// 4; at 4 the tool is picked (held 5) and dropped on the zone (6) or taken home (back to 4).
+class Toolkit_Activity : public Activity_Frame {
+ public:
+  static platform::Scene* make_scene() { return Make_Scene<Toolkit_Activity>("Toolkit_Activity"); }
+  bool init() override {
+    if (!Prologue()) return false;
+    Make_Frame_Buttons();
+    Make_Hint_Hand();
+    Tool = add("test_tool.png", {200, 500});
+    A = add("test_tool.png", {400, 300});
+    B = add("test_tool.png", {430, 300});
+    Zone = Make_Hit_Zone(this, {600, 200}, 2, 2);
+    Schedule("GenRightPointer_Method", 1);
+    Listen_Frame();
+    return true;
+  }
+
+  platform::Sprite* Tool = nullptr;
+  platform::Sprite* A = nullptr;
+  platform::Sprite* B = nullptr;
+  platform::Sprite* Zone = nullptr;
+  int Flags[4] = {};
+  std::vector<int> accepted;
+
+ protected:
+  const Activity_Info& info() const override { return Activity_Table(4); }
+  std::span<const HintCase> hint_cases() const override {
+    static const HintCase cases[] = {{0, HintCase::blink, {200, 560}},
+                                     {1, HintCase::blink, {300, 300}},
+                                     {4, HintCase::drag, {200, 500}, {600, 200}}};
+    return cases;
+  }
+  std::span<const BurstCase> burst_cases() const override {
+    static const BurstCase cases[] = {{1, {300, 400}, 0.5f, 1, 2},
+                                      {6, {600, 200}, 1.0f},
+                                      {7, {100, 100}, 0.25f, -1, -1, true}};
+    return cases;
+  }
+  std::span<int> locked_by(int n) override { return n == 2 ? std::span<int>(Flags) : std::span<int>(); }
+
+  void Step_Began(Vec2 p) override {
+    if (GenVar == 0 && Tool->bounding_box().contains(p)) {
+      GenVar = 1;
+      Stop_Hint();
+      accepted.push_back(0);
+      Schedule("Etc_Method", 1);
+      Schedule("GenRightPointer_Method", 1);
+      Schedule_Setter(2, 1.1f);
+    }
+    if (GenVar == 2 && A->bounding_box().contains(p)) {
+      GenVar = 3;
+      accepted.push_back(2);
+    }
+    if (GenVar == 3 && B->bounding_box().contains(p)) {
+      GenVar = 4;
+      accepted.push_back(3);
+      Schedule("GenRightPointer_Method", 0.1f);
+    }
+    if (GenVar == 4 && Tool->bounding_box().contains(p)) {
+      GenVar = 5;
+      Stop_Hint();
+      Tool->stop_all_actions();
+    }
+  }
+  void Step_Moved(Vec2 p) override {
+    if (GenVar != 5) return;
+    Tool->set_position(p);
+    if (Tool->bounding_box().meets(Zone->bounding_box())) {
+      GenVar = 6;
+      Schedule("Etc_Method", 0.5f);
+    }
+  }
+  void Step_Ended(Vec2) override {
+    if (GenVar != 5) return;
+    GenVar = 4;
+    Return_Home(Tool, {200, 500});
+  }
+
+ private:
+  platform::Sprite* add(const char* picture, Vec2 at) {
+    platform::Sprite* s = platform::Sprite::make(picture);
+    s->set_position(at);
+    add_child(s, 10);
+    return s;
+  }
+};
+
+struct Play {
+  host::GameRunner game{host::RunOptions{.java = false}};
+  double start = 0;
+  Toolkit_Activity* a = nullptr;
+  Play() {
+    Engine::get().catalogue().add_picture("test_tool.png", {60, 60});
+    start = open(game, Toolkit_Activity::make_scene());
+    a = running_layer<Toolkit_Activity>();
+  }
+  platform::Sprite* hand() { return a->Hint_Hand; }
+};
+
+TEST(Hint, BlinksAtItsPointAndDragsFromAToB) {
+  Play p;
+  run_until(p.game, p.start, 1.25);  // the first hint: a blink over the tool
+  EXPECT_TRUE(p.hand()->visible());
+  EXPECT_EQ(p.hand()->position(), (Vec2{200, 560}));
+  run_until(p.game, p.start, 1.75);
+  EXPECT_FALSE(p.hand()->visible());
+  EXPECT_EQ(p.hand()->rotation(), -45);
+
+  p.a->GenVar = 4;
+  p.a->GenRightPointer_Method(0);
+  p.game.seconds(0.5);
+  EXPECT_TRUE(p.hand()->visible());
+  EXPECT_NEAR(p.hand()->position().x, 400, 1);
+  EXPECT_NEAR(p.hand()->position().y, 350, 1);
+  p.game.seconds(0.75);  // 1.25 s: on the way back, hidden
+  EXPECT_FALSE(p.hand()->visible());
+  EXPECT_LT(p.hand()->position().x, 600);
+  p.game.seconds(0.26);  // 1.51 s: shown again at A
+  EXPECT_TRUE(p.hand()->visible());
+  EXPECT_NEAR(p.hand()->position().x, 200, 10);
+}
+
+TEST(Hint, AValueWithoutACaseLeavesTheHandAsItWas) {
+  Play p;
+  run_until(p.game, p.start, 1.25);
+  p.a->GenVar = 99;
+  p.a->GenRightPointer_Method(0);
+  p.game.seconds(0.5);
+  EXPECT_FALSE(p.hand()->visible());  // still blinking where it was
+  p.game.seconds(0.5);
+  EXPECT_TRUE(p.hand()->visible());
+  EXPECT_EQ(p.hand()->position(), (Vec2{200, 560}));
+}
+
+TEST(Steps, TablesAreKeyedOnTheBusyValueAndTheSetterComesLast) {
+  Play p;
+  run_until(p.game, p.start, 1.25);
+  const auto from = mark();
+  p.game.tap(p.a->Tool);
+  EXPECT_EQ(p.a->GenVar, 1);
+  EXPECT_FALSE(p.hand()->visible());
+  EXPECT_EQ(p.hand()->running_actions(), 0);
+  p.game.tap(p.a->Tool);  // busy: ignored
+  EXPECT_EQ(p.a->accepted, std::vector<int>{0});
+  p.game.seconds(1.02);
+  // The burst and the hint of the busy value 1; the setter follows 0.1 s later.
+  const auto bursts = p.game.harness().find("Gen_Par.plist");
+  ASSERT_EQ(bursts.size(), 1u);
+  EXPECT_EQ(bursts[0]->position(), (Vec2{300, 400}));
+  EXPECT_EQ(bursts[0]->scale(), 0.5f);
+  EXPECT_EQ(p.a->Last_Burst, bursts[0]);
+  EXPECT_EQ(p.hand()->position(), (Vec2{300, 300}));
+  EXPECT_EQ(p.a->GenVar, 1);
+  for (int f : p.a->Flags) EXPECT_EQ(f, 0);
+  p.game.seconds(0.1);
+  EXPECT_EQ(p.a->GenVar, 2);
+  for (int f : p.a->Flags) EXPECT_EQ(f, 5);  // the setter locks its flags
+  p.game.seconds(2);
+  // The praise 0.25 s after the burst, the tool's sounds after 1 s and 2 s.
+  EXPECT_EQ(effects_played(from), (std::vector<std::string>{"particles_sound.mp3", effects_played(from)[1],
+                                                             "Pachhu_gayu.mp3", "tool_aayu.mp3"}));
+}
+
+TEST(Steps, ABranchThatSetsTheNextValueAtOnceLetsALaterBranchActOnTheSameTouch) {
+  Play p;
+  p.a->GenVar = 2;
+  // A point inside both A and B: A's branch sets 3, B's then sees 3 and sets 4.
+  p.game.tap(Vec2{415, 300});
+  EXPECT_EQ(p.a->accepted, (std::vector<int>{2, 3}));
+  EXPECT_EQ(p.a->GenVar, 4);
+  // A point inside A only stops at 3.
+  Play q;
+  q.a->GenVar = 2;
+  q.game.tap(Vec2{375, 300});
+  EXPECT_EQ(q.a->GenVar, 3);
+}
+
+TEST(Steps, AFailedDragGoesHomeAndShowsNoHint) {
+  Play p;
+  run_until(p.game, p.start, 1.25);  // the first hint shows
+  p.a->GenVar = 4;
+  const auto from = mark();
+  p.game.harness().drag(p.a->Tool, {300, 700}, 5);  // the pick stops and hides the hint
+  EXPECT_EQ(p.a->GenVar, 4);
+  EXPECT_EQ(effects_played(from), std::vector<std::string>{"general_tools_back_to_place.mp3"});
+  p.game.seconds(0.1);
+  EXPECT_GT(p.a->Tool->position().y, 500);  // on its way home
+  p.game.seconds(0.45);
+  EXPECT_EQ(p.a->Tool->position(), (Vec2{200, 500}));
+  EXPECT_FALSE(p.hand()->visible());
+  p.game.seconds(2);
+  EXPECT_FALSE(p.hand()->visible());
+
+  // Dropped on the zone, the step goes on and its burst comes at scale 1.
+  p.game.harness().drag(p.a->Tool, {600, 200}, 5);
+  EXPECT_EQ(p.a->GenVar, 6);
+  p.game.seconds(0.6);
+  EXPECT_EQ(p.a->Last_Burst->scale(), 1.0f);
+}
+
+TEST(Steps, BurstsAndTheirPraise) {
+  struct Case {
+    const char* what;
+    float factor, praise;
+    bool praised;
+  } cases[] = {{"a step's burst", 0.5f, 0.25f, true},
+               {"a finished rub target", 0.5f, 0.01f, true},
+               {"a container burst", 0.5f, -1, false},
+               {"a large burst", 1.0f, 0.25f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Play p;
+    const auto from = mark();
+    platform::Particles* burst = p.a->Sparkle_Burst({123, 456}, c.factor, c.praise);
+    EXPECT_EQ(burst->scale(), c.factor);
+    EXPECT_EQ(burst->z(), 5000);
+    EXPECT_EQ(effects_played(from), std::vector<std::string>{"particles_sound.mp3"});
+    p.game.seconds(0.3);
+    EXPECT_EQ(effects_played(from).size(), c.praised ? 2u : 1u);
+  }
+  // A case that plays sounds only makes no burst.
+  Play p;
+  p.a->GenVar = 7;
+  p.a->Etc_Method(0);
+  EXPECT_TRUE(p.game.harness().find("Gen_Par.plist").empty());
+}
+
+// Rubbing on the test activity's layer.
+struct Rub {
+  Play p;
+  platform::ProgressBar* bar = Make_Rub_Bar(p.a);
+  platform::Sprite* back = Make_Progress_Back(p.a);
+  platform::Sprite* dirt(Vec2 at, std::uint8_t opacity = 255) {
+    platform::Sprite* s = Make_Hit_Zone(p.a, at, 1, 1);
+    s->set_opacity(opacity);
+    return s;
+  }
+  platform::Box tool_at(Vec2 at) { return platform::Box{{at.x - 10, at.y - 10}, {20, 20}}; }
+  static Rub_Target target(platform::Sprite* counter, bool rising = false) { return {counter, {}, rising}; }
+  Rub_Task task(double k, std::vector<Rub_Target> targets) { return {bar, k, std::move(targets), nullptr}; }
+};
+
+TEST(Rubbing, The245thQualifyingHitFillsTheBar) {
+  Rub r;
+  Rub_Task task = r.task(-0.98, {Rub::target(r.dirt({300, 300}, 255))});
+  for (int i = 0; i < 244; ++i) {
+    task.targets[0].counter->set_opacity(255);  // keep it in range
+    ASSERT_EQ(Rub_Progress(task, r.tool_at({300, 300})), 1);
+  }
+  EXPECT_LT(r.bar->percentage(), 100);
+  EXPECT_FALSE(Rub_Complete(r.bar));
+  Rub_Progress(task, r.tool_at({300, 300}));
+  EXPECT_EQ(r.bar->percentage(), 100);
+  EXPECT_TRUE(Rub_Complete(r.bar));
+  EXPECT_EQ(r.bar->percentage(), 99);
+  EXPECT_FALSE(Rub_Complete(r.bar));  // latched
+}
+
+TEST(Rubbing, FallingCountersDropByTheirStep) {
+  struct Case {
+    double k;
+    std::uint8_t after_one, after_ten;
+  } cases[] = {{-0.98, 254, 245}, {-1.96, 253, 235}, {-2.94, 252, 225}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.k);
+    Rub r;
+    platform::Sprite* twin = r.dirt({900, 900});
+    Rub_Task task = r.task(c.k, {Rub_Target{r.dirt({300, 300}), {twin}, false}});
+    Rub_Progress(task, r.tool_at({300, 300}));
+    EXPECT_EQ(task.targets[0].counter->opacity(), c.after_one);
+    EXPECT_EQ(twin->opacity(), c.after_one);
+    for (int i = 1; i < 10; ++i) Rub_Progress(task, r.tool_at({300, 300}));
+    EXPECT_EQ(task.targets[0].counter->opacity(), c.after_ten);
+  }
+}
+
+TEST(Rubbing, AMoveOverTwoTargetsCountsTwiceAndMissesCountNothing) {
+  Rub r;
+  Rub_Task task = r.task(-0.98, {Rub::target(r.dirt({300, 300})), Rub::target(r.dirt({320, 300})),
+                                 Rub::target(r.dirt({700, 700}))});
+  EXPECT_EQ(Rub_Progress(task, r.tool_at({310, 300})), 2);
+  EXPECT_EQ(r.bar->percentage(), static_cast<float>(static_cast<float>(kRubStep) + kRubStep));
+  EXPECT_EQ(task.targets[2].counter->opacity(), 255);
+  EXPECT_EQ(Rub_Progress(task, r.tool_at({100, 900})), 0);
+}
+
+TEST(Rubbing, ACounterAt11QualifiesAndIsFinishedInTheSameMove) {
+  Rub r;
+  platform::Sprite* counter = r.dirt({300, 300}, 11);
+  Rub_Task task = r.task(-1.96, {Rub::target(counter)});
+  const Rub_Finish finishes[] = {{counter, {300, 300}, {}}};
+  const auto from = mark();
+  EXPECT_EQ(Rub_Progress(task, r.tool_at({300, 300})), 1);
+  EXPECT_EQ(counter->opacity(), 9);
+  Rub_Finish_Tests(r.p.a, finishes);
+  EXPECT_EQ(counter->opacity(), 11);
+  EXPECT_EQ(counter->position(), (Vec2{2000, 2000}));
+  ASSERT_EQ(r.p.game.harness().find("Gen_Par.plist").size(), 1u);
+  EXPECT_EQ(r.p.a->Last_Burst->position(), (Vec2{300, 300}));
+  r.p.game.seconds(0.02);
+  EXPECT_EQ(effects_played(from).size(), 2u);  // the burst sound and the praise 0.01 s later
+  // Parked away from the tool at 11, its finish test stays quiet.
+  EXPECT_EQ(Rub_Progress(task, r.tool_at({300, 300})), 0);
+  Rub_Finish_Tests(r.p.a, finishes);
+  EXPECT_EQ(r.p.game.harness().find("Gen_Par.plist").size(), 1u);
+}
+
+TEST(Rubbing, ACompletionThatZeroesFinishedCountersBurstsThemAgainOnTheNextMove) {
+  Rub r;
+  std::vector<platform::Sprite*> counters{r.dirt({100, 100}, 11), r.dirt({200, 100}, 11), r.dirt({300, 100}, 11)};
+  std::vector<Rub_Finish> finishes;
+  for (auto* c : counters) {
+    c->set_position(2000, 2000);
+    finishes.push_back({c, c->position(), {}});
+  }
+  for (auto* c : counters) c->set_opacity(0);  // what such a completion does
+  const auto from = mark();
+  Rub_Finish_Tests(r.p.a, finishes);
+  EXPECT_EQ(r.p.game.harness().find("Gen_Par.plist").size(), 3u);
+  for (auto* c : counters) EXPECT_EQ(c->opacity(), 11);
+  r.p.game.seconds(0.02);
+  EXPECT_EQ(effects_played(from).size(), 4u);  // three burst sounds; the re-armed praise once
+  Rub_Finish_Tests(r.p.a, finishes);
+  EXPECT_EQ(r.p.game.harness().find("Gen_Par.plist").size(), 3u);
+}
+
+TEST(Rubbing, ARisingCounterStopsAt245) {
+  Rub r;
+  platform::Sprite* foam = r.dirt({300, 300}, 240);
+  Rub_Task task = r.task(-0.98, {Rub::target(foam, true)});
+  for (int i = 0; i < 10; ++i) Rub_Progress(task, r.tool_at({300, 300}));
+  EXPECT_EQ(foam->opacity(), 245);
+  EXPECT_NEAR(r.bar->percentage(), 5 * kRubStep, 1e-4);
+}
+
+TEST(Rubbing, TheBarFrameSlidesInAndBothSlideOut) {
+  Rub r;
+  Bar_Slide_In(r.back, 1);
+  r.p.game.seconds(2.05);
+  EXPECT_NEAR(r.back->position().x, 718.79895f, 1e-3);
+  Bar_Slide_Out(r.back, r.bar, 1);
+  r.p.game.seconds(2.05);
+  EXPECT_NEAR(r.back->position().x, 1218.79895f, 1e-3);
+  EXPECT_NEAR(r.bar->position().x, 1218.79895f, 1e-3);
+  EXPECT_GT(r.bar->bounding_box().min_x(), 768);
+}
+
+TEST(Throwing, EachContainerTakesItsItemsItsOwnWay) {
+  struct Case {
+    const char* what;
+    Container container;
+    bool odd_one;
+    Vec2 lands;
+    float rotation, scale;
+    std::vector<std::string> at_once;
+  } cases[] = {
+      {"into the bag", Container::bag, false, {484.799164f, 243.380463f}, 360, 0, {"open_the_popup.mp3"}},
+      {"into the dustbin", Container::dustbin, false, {403.912323f, 50.052589f}, 360, 1, {}},
+      {"the dustbin's fourth piece", Container::dustbin, true, {403.912323f, 50.052589f}, 360, 0.8f, {}},
+      {"into the basket", Container::basket, false, {727.598938f, 91.943893f}, 0, 0.8f, {}},
+      {"the basket's fourth toy", Container::basket, true, {697.598938f, 71.943893f}, 90, 0.8f, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Play p;
+    p.a->Tool->set_position(300, 600);
+    const auto from = mark();
+    Bin_Throw(p.a, p.a->Tool, c.container, c.odd_one);
+    EXPECT_EQ(effects_played(from), c.at_once);
+    p.game.seconds(0.55);
+    EXPECT_EQ(effects_played(from).back(), "general_tools_back_to_place.mp3");
+    const float straight = 600 + (c.lands.y - 600) * 0.55f;
+    EXPECT_NEAR(p.a->Tool->position().y - straight, 250 * 4 * 0.55 * 0.45, 1);  // the jump's arc
+    p.game.seconds(0.5);
+    EXPECT_EQ(p.a->Tool->position(), c.lands);
+    EXPECT_EQ(p.a->Tool->rotation(), c.rotation);
+    EXPECT_EQ(p.a->Tool->scale(), c.scale);
+  }
+}
+
+TEST(Throwing, ContainersWobbleAfterASecond) {
+  Play p;
+  Wobble(p.a->A);
+  p.game.seconds(1.05);
+  EXPECT_LT(p.a->A->rotation(), 0);
+  p.game.seconds(0.3);
+  EXPECT_EQ(p.a->A->rotation(), 0);
+}
+
+TEST(Toolkit, ZonesAreHiddenTargetsAndRingsTurn) {
+  Play p;
+  platform::Sprite* zone = Make_Hit_Zone(p.a, {100, 200}, 2, 0.5f);
+  EXPECT_FALSE(zone->visible());
+  EXPECT_EQ(zone->bounding_box().size, (platform::Size{100, 25}));
+  platform::Sprite* ring = Make_Target_Ring(p.a, "Round.png", {384, 512}, 3);
+  EXPECT_FALSE(ring->visible());
+  p.game.seconds(2.5);
+  EXPECT_NEAR(ring->rotation(), 180, 0.5);
+}
+
+}  // namespace
