@@ -35,6 +35,7 @@ void ActionRun::stop() {
     auto& v = node->runs_;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     action->stop_early();
+    node = nullptr;  // the node no longer knows this run and may go before it is swept
   }
 }
 
@@ -249,6 +250,7 @@ void Engine::action_pass(double dt) {
     r->stopped = true;
     auto& v = r->node->runs_;
     v.erase(std::remove(v.begin(), v.end(), r), v.end());
+    r->node = nullptr;
   }
   std::erase_if(runs_, [](const std::unique_ptr<ActionRun>& r) { return r->stopped; });
 }

@@ -30,6 +30,9 @@ void expect_everything_fails() {
 TEST(NoJavaVm, EveryLookUpAndControlFails) { expect_everything_fails(); }
 
 TEST(JavaVmLifecycle, StartsOnceAndStaysGoneAfterStop) {
+#ifdef GAME_WITHOUT_JAVA_VM
+  GTEST_SKIP() << "this build starts no Java VM";
+#endif
   java::VmOptions missing;
   missing.libjvm_path = "/nonexistent/jdk/lib/server/libjvm.so";
   EXPECT_FALSE(java::start_vm(missing));
