@@ -3,6 +3,7 @@
 #include "game/ads/brixlane.h"
 #include "game/app/banner.h"
 #include "game/app/globals.h"
+#include "game/app/nodes.h"
 #include "game/frame/sounds.h"
 #include "game/screens/exit_popup.h"
 #include "game/screens/loading_screen.h"
@@ -41,32 +42,20 @@ bool Activity_Frame::Prologue() {
 }
 
 void Activity_Frame::Make_Frame_Buttons() {
-  Home_Button = Sprite::make("level0.png");
-  Home_Button->set_position(Design_Point(63.098427f, 959.915344f));
-  Home_Button->set_scale(Design_Scale());
-  add_child(Home_Button, 100);
+  Home_Button = Add_Sprite(this, "level0.png", Design_Point(63.098427f, 959.915344f), 100);
 
-  More_Button = Sprite::make("moregame_button0.png");
-  More_Button->set_position(Design_Point(175, 959.915344f));
-  More_Button->set_scale(Design_Scale());
-  add_child(More_Button, 100);
+  More_Button = Add_Sprite(this, "moregame_button0.png", Design_Point(175, 959.915344f), 100);
   More_Button->run(Pulse());
 
-  Next_Button = Sprite::make("next0.png");
-  Next_Button->set_position(Design_Point(-196.39444f, 959.915344f));
-  Next_Button->set_scale(Design_Scale());
-  add_child(Next_Button, 0);
+  Next_Button = Add_Sprite(this, "next0.png", Design_Point(-196.39444f, 959.915344f), 0);
   Next_Button->set_global_z(1);
   Next_Button->run(Pulse());
 }
 
 void Activity_Frame::Make_Hint_Hand() {
-  Hint_Hand = Sprite::make("Hand_Indicator.png");
-  Hint_Hand->set_position(Design_Point(2227.1548f, 319.200287f));
-  Hint_Hand->set_scale(Design_Scale());
+  Hint_Hand = Add_Sprite(this, "Hand_Indicator.png", Design_Point(2227.1548f, 319.200287f), 100);
   Hint_Hand->set_visible(false);
   Hint_Hand->set_rotation(-45);
-  add_child(Hint_Hand, 100);
 }
 
 void Activity_Frame::Listen_Frame() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/app/globals.h"
+#include "game/app/nodes.h"
 #include "game/frame/activity_frame.h"
 #include "game/frame/sounds.h"
 
@@ -20,11 +21,7 @@ ProgressBar* Make_Rub_Bar(Layer* layer, Vec2 at) {
 }
 
 Sprite* Make_Progress_Back(Layer* layer, Vec2 at) {
-  Sprite* back = Sprite::make("progress_bar_back.png");
-  back->set_position(Design_Point(at.x, at.y));
-  back->set_scale(Design_Scale());
-  layer->add_child(back, 200);
-  return back;
+  return Add_Sprite(layer, "progress_bar_back.png", Design_Point(at.x, at.y), 200);
 }
 
 void Bar_Slide_In(Sprite* back, float delay, float dx) {
@@ -47,11 +44,8 @@ Sprite* Make_Hit_Zone(Layer* layer, Vec2 at, float a, float b, int z) {
 }
 
 Sprite* Make_Target_Ring(Layer* layer, const char* picture, Vec2 at, int z, bool shown) {
-  Sprite* ring = Sprite::make(picture);
-  ring->set_position(Design_Point(at.x, at.y));
-  ring->set_scale(Design_Scale());
+  Sprite* ring = Add_Sprite(layer, picture, Design_Point(at.x, at.y), z);
   ring->set_visible(shown);
-  layer->add_child(ring, z);
   ring->run(act::repeat_forever(act::rotate_by(5, 360)));
   return ring;
 }

@@ -5,6 +5,7 @@
 #include "game/ads/brixlane.h"
 #include "game/app/banner.h"
 #include "game/app/globals.h"
+#include "game/app/nodes.h"
 #include "game/app/scene_factory.h"
 #include "game/frame/sounds.h"
 #include "game/screens/title_screen.h"
@@ -20,15 +21,9 @@ bool Loding_Screen_velmoraGames::init() {
   Banner_Poll(this, 1400);
   Win_Size = Engine::get().window_size();
 
-  Background = Sprite::make("velmorabg_2.png");
-  Background->set_position(Design_Point(384, 512));
-  Background->set_scale(Design_Scale());
-  add_child(Background, 0);
+  Background = Add_Sprite(this, "velmorabg_2.png", Design_Point(384, 512));
 
-  Title = Sprite::make("velmoratittle.png");
-  Title->set_position(Design_Point_Double(381.070435, 573.000366));
-  Title->set_scale(Design_Scale());
-  add_child(Title, 0);
+  Title = Add_Sprite(this, "velmoratittle.png", Design_Point_Double(381.070435, 573.000366));
   Title->run(act::sequence(act::delay(1), act::scale_to(0.5f, Design_ScaleX(), Design_ScaleY()),
                            act::scale_to(0.5f, 0, Design_ScaleY()),
                            act::scale_to(0.5f, Design_ScaleX(), Design_ScaleY()), act::call([this] {
@@ -61,15 +56,9 @@ bool Loding_Screen_velmoraGames::init() {
   Loading_Anim->run(act::repeat_forever(act::animate(
       {{"velmoraloading_ani_1.png", 0.2f}, {"velmoraloading_ani_2.png", 0.2f}, {"velmoraloading_ani_3.png", 0.2f}})));
 
-  Play_Button = Sprite::make("velmora_play.png");
-  Play_Button->set_position(Design_Point(367, -200));
-  Play_Button->set_scale(Design_Scale());
-  add_child(Play_Button, 0);
+  Play_Button = Add_Sprite(this, "velmora_play.png", Design_Point(367, -200));
 
-  More_Button = Sprite::make("velmorabutton_1.png");
-  More_Button->set_position(Design_Point_Double(627.59906, 89.239655));
-  More_Button->set_scale(Design_Scale());
-  add_child(More_Button, 0);
+  More_Button = Add_Sprite(this, "velmorabutton_1.png", Design_Point_Double(627.59906, 89.239655));
 
   listen_keys([this](int key) { onKeyReleased(key); });
   Listen_Touches(this);

@@ -3,6 +3,7 @@
 #include "game/ads/brixlane.h"
 #include "game/app/banner.h"
 #include "game/app/globals.h"
+#include "game/app/nodes.h"
 #include "game/app/scene_factory.h"
 #include "game/frame/mood.h"
 #include "game/frame/sounds.h"
@@ -14,32 +15,24 @@ using namespace platform;
 
 Scene* Main_Screen::make_scene() { return Make_Scene<Main_Screen>("Main_Screen"); }
 
-Sprite* Main_Screen::Add_Picture(const char* picture, float x, float y) {
-  Sprite* s = Sprite::make(picture);
-  s->set_position(Design_Point(x, y));
-  s->set_scale(Design_Scale());
-  add_child(s, 0);
-  return s;
-}
-
 bool Main_Screen::init() {
   if (!Layer::init()) return false;
   Banner_Poll(this, 100);
   Icon_Frame = Icon_Ad_Slot(this, IconSlot::usual);
 
-  Background = Add_Picture("Mainscreen_bg_010000.png", 384, 512);
-  Mom_Body = Add_Picture("body.png", 384, 337);
-  Mom_Leg = Add_Picture("leg1.png", 384, 337);
-  Mom_Shoes = Add_Picture("shose.png", 384, 337);
-  Mom_Eyes = Add_Picture("eyeclose9.png", 384, 337);
+  Background = Add_Sprite(this, "Mainscreen_bg_010000.png", Design_Point(384, 512));
+  Mom_Body = Add_Sprite(this, "body.png", Design_Point(384, 337));
+  Mom_Leg = Add_Sprite(this, "leg1.png", Design_Point(384, 337));
+  Mom_Shoes = Add_Sprite(this, "shose.png", Design_Point(384, 337));
+  Mom_Eyes = Add_Sprite(this, "eyeclose9.png", Design_Point(384, 337));
   Mom_Eyes->set_visible(false);
   Mom_Eyes->run(act::repeat_forever(
       act::sequence(act::blink(1, 1), act::delay(5), act::blink(1, 1), act::delay(5))));
-  Mom_Lips = Add_Picture("happy_lips9.png", 384, 337);
+  Mom_Lips = Add_Sprite(this, "happy_lips9.png", Design_Point(384, 337));
 
-  Mom_Lower = Add_Picture("use_j_01.png", 389.999146f, 169.281815f);
+  Mom_Lower = Add_Sprite(this, "use_j_01.png", Design_Point(389.999146f, 169.281815f));
   Mom_Lower->set_scale(Design_ScaleX(), Design_ScaleY());
-  Mom_Upper = Add_Picture("use_t_03.png", 369.599182f, 402.74646f);
+  Mom_Upper = Add_Sprite(this, "use_t_03.png", Design_Point(369.599182f, 402.74646f));
   Mom_Upper->set_scale(Design_ScaleX(), Design_ScaleY());
 
   // The bob: four pieces rise and land together four times in every 12 s.
@@ -48,7 +41,7 @@ bool Main_Screen::init() {
                                                     act::delay(1), jump, act::delay(1)));
   for (Sprite* piece : {Mom_Body, Mom_Lips, Mom_Eyes, Mom_Upper}) piece->run(bob);
 
-  Sofa = Add_Picture("Mainscreen_sofa.png", 384, 512);
+  Sofa = Add_Sprite(this, "Mainscreen_sofa.png", Design_Point(384, 512));
 
   Clock_Skeleton = Skeleton::make("clock_animation.json", "clock_animation.atlas", Design_Scale());
   Clock_Skeleton->set_position(Design_Point(615.599121f, 0));
@@ -67,18 +60,15 @@ bool Main_Screen::init() {
   schedule("Cry_Animation", [this](float dt) { Cry_Animation(dt); }, 9, 20, 6);
   schedule("Normal_Animation", [this](float dt) { Normal_Animation(dt); }, 9, 20, 0.01f);
 
-  NewBorn = Add_Picture("newBorn.png", 334, 742.225098f);
+  NewBorn = Add_Sprite(this, "newBorn.png", Design_Point(334, 742.225098f));
   NewBorn->set_scale(0);
   NewBorn->run(act::spawn(act::ease_back_out(act::scale_to(1, 1)),
                           act::jump_to(1, Design_Point(334, 892.225098f), 100, 1)));
 
-  Play_Button = Add_Picture("play_button.png", 601.199036f, -306.337784f);
+  Play_Button = Add_Sprite(this, "play_button.png", Design_Point(601.199036f, -306.337784f));
   Play_Button->run(act::sequence(act::delay(1), act::ease_back_out(act::move_to(1, Design_Point(601.199036f, 193.662216f)))));
 
-  More_Button = Sprite::make("moregame_button0.png");
-  More_Button->set_position(Design_Point(601.199036f, -426.08429f));
-  More_Button->set_scale(Design_Scale());
-  add_child(More_Button, 50);
+  More_Button = Add_Sprite(this, "moregame_button0.png", Design_Point(601.199036f, -426.08429f), 50);
   More_Button->run(act::sequence(act::delay(1), act::ease_back_out(act::move_to(1, Design_Point(601.199036f, 73.91571f)))));
 
   schedule_once("Title_Anim", [this](float dt) { Title_Anim(dt); }, 1);

@@ -23,8 +23,6 @@ class Main_Screen : public platform::Layer {
   void onKeyReleased(int key);
 
  private:
-  platform::Sprite* Add_Picture(const char* picture, float x, float y);
-
   platform::Sprite* Background = nullptr;
   platform::Sprite* Sofa = nullptr;
   platform::Sprite* Mom_Body = nullptr;

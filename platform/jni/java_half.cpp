@@ -29,6 +29,23 @@ bool call_control(const char* name, const char* signature, Body&& body) {
   return ok;
 }
 
+// One recorded call: the method name, then its arguments.
+JavaCall read_call(JNIEnv* e, jobjectArray row) {
+  JavaCall call;
+  const jsize fields = row != nullptr ? e->GetArrayLength(row) : 0;
+  for (jsize j = 0; j < fields; ++j) {
+    auto field = static_cast<jstring>(e->GetObjectArrayElement(row, j));
+    std::string text = java::to_utf8(e, field);
+    e->DeleteLocalRef(field);
+    if (j == 0) {
+      call.method = std::move(text);
+    } else {
+      call.args.push_back(std::move(text));
+    }
+  }
+  return call;
+}
+
 bool call_void(const char* name) {
   return call_control(name, "()V", [](JNIEnv* e, jclass cls, jmethodID id) {
     e->CallStaticVoidMethod(cls, id);
@@ -70,20 +87,8 @@ std::vector<JavaCall> drain_calls() {
     const jsize count = e->GetArrayLength(rows);
     for (jsize i = 0; i < count; ++i) {
       auto row = static_cast<jobjectArray>(e->GetObjectArrayElement(rows, i));
-      JavaCall call;
-      const jsize fields = row != nullptr ? e->GetArrayLength(row) : 0;
-      for (jsize j = 0; j < fields; ++j) {
-        auto field = static_cast<jstring>(e->GetObjectArrayElement(row, j));
-        std::string text = java::to_utf8(e, field);
-        e->DeleteLocalRef(field);
-        if (j == 0) {
-          call.method = std::move(text);
-        } else {
-          call.args.push_back(std::move(text));
-        }
-      }
+      calls.push_back(read_call(e, row));
       e->DeleteLocalRef(row);
-      calls.push_back(std::move(call));
     }
   };
   if (!call_control("drainCalls", "()[[Ljava/lang/String;", read)) calls.clear();
@@ -97,18 +102,7 @@ std::function<void(const JavaCall&)>& call_sink() {
 }
 
 void JNICALL call_made(JNIEnv* e, jclass, jobjectArray row) {
-  JavaCall call;
-  const jsize fields = row != nullptr ? e->GetArrayLength(row) : 0;
-  for (jsize j = 0; j < fields; ++j) {
-    auto field = static_cast<jstring>(e->GetObjectArrayElement(row, j));
-    std::string text = java::to_utf8(e, field);
-    e->DeleteLocalRef(field);
-    if (j == 0) {
-      call.method = std::move(text);
-    } else {
-      call.args.push_back(std::move(text));
-    }
-  }
+  const JavaCall call = read_call(e, row);
   if (call_sink()) call_sink()(call);
 }
 }  // namespace
