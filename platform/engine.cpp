@@ -97,6 +97,7 @@ void Engine::reset() {
   frames_ = 0;
   records_.clear();
   missing_.clear();
+  Layer::fail_next_inits(0);
   for (auto& hook : reset_hooks_) hook();
 }
 

@@ -231,7 +231,17 @@ Layer* Layer::make() {
   return pooled(layer);
 }
 
+namespace {
+int g_failing_inits = 0;
+}  // namespace
+
+void Layer::fail_next_inits(int count) { g_failing_inits = count; }
+
 bool Layer::init() {
+  if (g_failing_inits > 0) {
+    --g_failing_inits;
+    return false;
+  }
   set_content_size(Engine::get().window_size());
   return true;
 }

@@ -203,6 +203,9 @@ class Layer : public Node {
   const char* kind() const override { return "layer"; }
   // The engine's own set-up of a layer; a game layer calls it first in its own set-up.
   virtual bool init();
+  // Makes the next `count` layer set-ups fail, as they would when the engine runs out of room
+  // (tests of the callers' failure paths). An engine reset clears it.
+  static void fail_next_inits(int count);
 
  protected:
   Layer();

@@ -100,8 +100,10 @@ TEST(ExitPopup, YesLeavesForTheMenu) {
   EXPECT_EQ(ads, (std::vector<Event>{{"advert", "rectangleBannerHide", {}},
                                      {"advert", "bannerAdTop", {}},
                                      {"advert", "showIconAd", {"0", "1920", "0", "0"}}}));
-  EXPECT_EQ(audio_names(from), (std::vector<std::string>{"effects_stop_all", "play button_touch123.mp3",
-                                                         "effects_resume_all", "music_resume"}));
+  auto sounds = audio_names(from);
+  sounds.resize(std::min<std::size_t>(sounds.size(), 4));  // the menu's own set-up follows
+  EXPECT_EQ(sounds, (std::vector<std::string>{"effects_stop_all", "play button_touch123.mp3", "effects_resume_all",
+                                              "music_resume"}));
   EXPECT_EQ(open_check, 0);
   EXPECT_FALSE(Engine::get().paused());
   EXPECT_EQ(s.activity->touches, 0);
@@ -176,6 +178,34 @@ TEST(ExitPopup, TheWidgetsKeepTouchesFromTheActivity) {
   // Keys do not reach the popup, and the activity opens no second one while this one shows.
   s.game.harness().key();
   EXPECT_EQ(s.popups().size(), 1u);
+}
+
+TEST(ExitPopup, APopupThatCannotBeMadeChangesNothing) {
+  host::GameRunner game({.java = false});
+  open(game, Test_Activity::make_scene());
+  Test_Activity* activity = running_layer<Test_Activity>();
+  const std::size_t children = activity->children().size();
+  const auto from = mark();
+  platform::Layer::fail_next_inits(1);
+  game.harness().key();
+  EXPECT_EQ(activity->children().size(), children);
+  EXPECT_FALSE(Engine::get().paused());
+  EXPECT_EQ(open_check, 0);
+  EXPECT_TRUE(audio_names(from).empty());
+  EXPECT_TRUE(platform::Audio::get().music_is_playing());
+  // The next attempt works.
+  game.harness().key();
+  EXPECT_EQ(open_check, 1);
+  open_check = 0;
+}
+
+TEST(ScreenFactory, AScreenWhoseSetUpFailsLeavesAnEmptyScene) {
+  host::GameRunner game({.java = false});
+  const long live = platform::Node::live_count();
+  platform::Layer::fail_next_inits(1);
+  platform::Scene* scene = Test_Activity::make_scene();
+  EXPECT_TRUE(scene->children().empty());
+  EXPECT_EQ(platform::Node::live_count(), live + 1);  // the scene alone; the instance is gone
 }
 
 }  // namespace
