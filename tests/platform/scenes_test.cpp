@@ -185,6 +185,42 @@ TEST(Scenes, TheLoopCanStopStartAndEnd) {
   EXPECT_TRUE(Engine::get().ended());
 }
 
+// A node that notes its per-frame updates.
+class Ticker : public Node {
+ public:
+  static Ticker* make(std::vector<std::string>* log) {
+    auto* t = new Ticker(log);
+    t->autorelease();
+    t->want_updates();
+    return t;
+  }
+  void update(double) override { log_->push_back("update"); }
+
+ private:
+  explicit Ticker(std::vector<std::string>* log) : log_(log) {}
+  std::vector<std::string>* log_;
+};
+
+TEST(Scenes, AFrameRunsTheSwitchThenActionsThenNodeUpdatesThenTimers) {
+  Harness h;
+  std::vector<std::string> log;
+  Scene* s = Scene::make();
+  h.run(s);
+  Scene* next = Scene::make();
+  Ticker* ticker = Ticker::make(&log);
+  next->add_child(ticker);
+  // Armed in the order timer, action: the frame still runs the action first.
+  ticker->schedule("tick", [&](float) { log.push_back("timer"); }, 0, kForever, 0);
+  ticker->run(act::call([&] { log.push_back("action"); }));
+  Engine::get().replace(next);
+  EXPECT_TRUE(log.empty());
+  h.frames(1);  // the switch comes first, so the new scene's nodes run in this very frame
+  EXPECT_EQ(log, (std::vector<std::string>{"action", "update", "timer"}));
+  Engine::get().pause();
+  h.frames(3);
+  EXPECT_EQ(log.size(), 3u);  // paused: no updates either
+}
+
 TEST(Scenes, TheFrameIntervalIsTheOneSet) {
   Harness h;
   h.run(Scene::make());
