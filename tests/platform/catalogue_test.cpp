@@ -212,4 +212,13 @@ TEST(CatalogueMissing, AnUnknownPictureGivesAnEmptyNodeAndIsReportedOnce) {
   }
 }
 
+TEST(CatalogueFile, TheProjectsCatalogueReadsWithoutErrors) {
+  Catalogue cat;
+  std::string error;
+  ASSERT_TRUE(cat.load_file(GAME_ASSET_CATALOGUE, &error)) << error;
+  EXPECT_EQ(cat.picture("Gen_efault.png"), (Size{50, 50}));
+  EXPECT_TRUE(cat.font("fonts/DK Frozen Memory.otf"));
+  EXPECT_TRUE(cat.sound("BGM_game3_brisk.mp3").has_value());
+}
+
 }  // namespace
