@@ -1,0 +1,136 @@
+// The garden's parts of the sandwich (steps 38 to 53), then steps 54 to 81: the juice made in
+// the mixer, the labour pains, the phone call and the ambulance.
+#include "game/activities/garden/garden_view.h"
+#include "game/app/globals.h"
+#include "game/frame/sounds.h"
+#include "platform/action.h"
+
+using namespace platform;
+
+namespace {
+
+const Vec2 kJuiceBoxPlace{693.59906f, 535.436584f};
+
+Act At(float delay, Act then) { return act::sequence(act::delay(delay), std::move(then)); }
+Act Flash(float from, float shown) { return act::sequence(act::delay(from), act::show(), act::delay(shown), act::hide()); }
+
+// Steps 74, 76 and 78 take key 9 into digit places 1 to 3; step 80 takes key 12 and calls.
+struct Key_Step {
+  int ready, key, digit;
+};
+const Key_Step kDialling[] = {{74, 9, 0}, {76, 9, 1}, {78, 9, 2}, {80, 12, -1}};
+
+}  // namespace
+
+void Garden_View::Sandwich_Opened() {
+  Dim_Back->set_visible(true);
+  Call("Etc_Method", 0.5f);
+}
+
+void Garden_View::Sandwich_Served() {
+  Bubble.Take_Away(Wish_Sandwich);
+  Bubble.Show_Wish(Wish_Juice, 10.5f);
+  Dim_Back->run(At(3, act::hide()));
+  Call("Eating_Sound", 3);
+  for (int k = 1; k <= 5; ++k) Eating_Frames[k - 1]->run(Flash(2.5f + 0.5f * k, 0.5f));
+  Call("Yoga_Animation", 5.5f);
+  Call_Repeat("Breath_Sound", 2.5f, 1, 5.5f);
+  Call("Normal_Animation", 10.5f);
+  Call("GenRightPointer_Method", 10.5f);
+  Next_Setter();
+}
+
+void Garden_View::Open_Mixer() {
+  GenVar = 55;
+  Play_Click();
+  Play_Effect("tool_aayu.mp3");
+  Bubble.Take_Away(Wish_Juice);
+  Home_Button->set_position(Design_Point(1063.098427f, 959.915344f));
+  More_Button->set_position(Design_Point(1175, 959.915344f));
+  Mixer.Open();
+  for (Sprite* part : {Glass_Top, Juice_Cap, Orange_Stick, Glass_Back}) part->run(act::move_by(1, Design_Point(0, 500)));
+  Next_Setter();
+  Stop_Hint();
+  Call("GenRightPointer_Method", 2);
+}
+
+// The mixer pours its jar and clears its popup away; the bottle's parts are the garden's.
+void Garden_View::Juice_Poured() {
+  Juice_Back->run(act::sequence(act::delay(1), act::scale_to(2.5f, 1), act::delay(1.5f),
+                                act::move_by(1, Design_Point(0, -500))));
+  const Act cap = act::sequence(act::delay(3), act::delay(0.5f),
+                                act::jump_to(1, Design_Point(610.799011f, 114.479095f), 250, 1), act::delay(0.5f),
+                                act::move_by(1, Design_Point(0, -500)));
+  Juice_Cap->run(cap);
+  Orange_Stick->run(cap);
+  for (Sprite* part : {Glass_Top, Glass_Back}) part->run(At(5, act::move_by(1, Design_Point(0, -500))));
+  Juice_Box->run(At(7, act::hide()));
+  Juice_Bottle->run(At(7, act::show()));
+  Call("GenRightPointer_Method", 7);
+}
+
+void Garden_View::Drink_Juice() {
+  GenVar = 71;
+  Play_Effect("open_the_popup.mp3");
+  Juice_Bottle->run(act::sequence(act::jump_to(1, Design_Point(412.799164f, 631.887268f), 150, 1), act::delay(3),
+                                  act::move_to(1, Design_Point(kJuiceBoxPlace.x, kJuiceBoxPlace.y))));
+  Bubble.Pass(Wish_Juice, Wish_Mobile, 0, 8);
+  Call("Drinking_Sound", 1);
+  Call("Yoga_Animation", 3);
+  Call_Repeat("Breath_Sound", 2.5f, 1, 3);
+  Call("Etc_Method", 4);
+  Call("Pain_Animation", 8);
+  Music_Notes->run(At(8, act::hide()));
+  Call("STOP_SleepingMusic_Var_Method", 8);
+  Headphones_On->run(
+      At(8, act::spawn(act::rotate_by(1, -360), act::move_by(1, Design_Point(0, -550)))));
+  Stop_Hint();
+  Call("GenRightPointer_Method", 8);
+  Next_Setter();
+}
+
+void Garden_View::Phone_Began(Vec2 p) {
+  if (GenVar == 72 && Mobile->bounding_box().contains(p)) {
+    GenVar = 73;
+    Play_Click();
+    Play_Effect("tool_aayu.mp3");
+    Dim_Back->set_visible(true);
+    Phone_Screen->set_visible(true);
+    for (Sprite* key : Phone_Keys) key->run(act::scale_to(1, 1));
+    for (Sprite* shadow : Number_Shadows) shadow->run(act::scale_to(1, 1));
+    Call("Etc_Method", 0.5f);
+    Stop_Hint();
+    Call("GenRightPointer_Method", 1);
+    Next_Setter();
+  }
+  for (const Key_Step& s : kDialling) {
+    if (GenVar != s.ready || !Phone_Keys[s.key - 1]->bounding_box().contains(p)) continue;
+    GenVar = s.ready + 1;
+    Play_Effect("Dial_Number.mp3");
+    Stop_Hint();
+    if (s.digit < 0) {
+      Call_The_Ambulance();
+      continue;
+    }
+    Shadow_Numbers[s.digit]->set_visible(true);
+    Number_Shadows[s.digit]->set_visible(false);
+    Call("Etc_Method", 0.5f);
+    Call("GenRightPointer_Method", 1);
+    Next_Setter();
+  }
+}
+
+void Garden_View::Call_The_Ambulance() {
+  Bubble.Take_Away(Wish_Mobile);
+  Call("Calling_Sound", 1);
+  Call("Service_Sound", 3);
+  Call("Ambulance_Sound", 8);
+  for (Sprite* key : Phone_Keys) key->run(At(8, act::scale_to(1, 0)));
+  for (Sprite* digit : Shadow_Numbers) digit->run(At(8, act::scale_to(1, 0)));
+  Call("GenRightPointer_Method", 8);
+  Dim_Back->run(At(9, act::hide()));
+  Phone_Screen->run(At(9, act::hide()));
+  Ambulance->run(At(15, act::move_by(1, Design_Point(500, 0))));
+  Call("View_End_Method", 16);
+  Bring_Next_Button();  // after its 16 s wait; Action_Var becomes 3 now
+}
