@@ -225,17 +225,21 @@ void Recipe_Mixer::Moved(Vec2 p) {
     }
   }
   Activity_Frame* a = host_.activity;
+  // The lid lands on the jar or at its rest: the same sounds, praise and next hint.
+  const auto lid_landed = [this, a] {
+    Play_Effect("open_the_popup.mp3");
+    a->Schedule("ThrowTrash_Sound", 0.5f);
+    a->Schedule("Touchwood_Sound", 1);
+    a->Schedule("rendomsound", 1);
+    host_.hint_off();
+    a->Schedule("GenRightPointer_Method", 1);
+  };
   if (genvar() == step(36)) {
     Mixer_Cap->set_position(p);
     if (Mixer_Cap->bounding_box().meets(Mixer_Back_Part->bounding_box())) {
       host_.step_to(step(37));
       Mixer_Cap->run(act::sequence(act::spawn(act::jump_to(1, DP(kLidOnJar), 250, 1))));
-      Play_Effect("open_the_popup.mp3");
-      a->Schedule("ThrowTrash_Sound", 0.5f);
-      a->Schedule("Touchwood_Sound", 1);
-      a->Schedule("rendomsound", 1);
-      host_.hint_off();
-      a->Schedule("GenRightPointer_Method", 1);
+      lid_landed();
     }
   }
   if (genvar() == step(41)) {
@@ -244,12 +248,7 @@ void Recipe_Mixer::Moved(Vec2 p) {
       host_.step_to(step(42));
       Cap_Rest_Zone->set_position(Design_Point(2000, 2000));
       Mixer_Cap->run(act::sequence(act::spawn(act::jump_to(1, DP(kLidAtRest), 100, 1))));
-      Play_Effect("open_the_popup.mp3");
-      a->Schedule("ThrowTrash_Sound", 0.5f);
-      a->Schedule("Touchwood_Sound", 1);
-      a->Schedule("rendomsound", 1);
-      host_.hint_off();
-      a->Schedule("GenRightPointer_Method", 1);
+      lid_landed();
     }
   }
   if (genvar() == step(44)) {
