@@ -78,6 +78,8 @@ class Activity_Frame : public platform::Layer {
   // A `Sparkle_Burst` at a design point with the scale Design_Scale x factor; the praise comes
   // after `praise_delay` seconds (none when negative).
   platform::Particles* Sparkle_Burst(platform::Vec2 point, float factor, float praise_delay);
+  // Stops and hides the hint hand, as every accepted input does first.
+  void Stop_Hint();
   // Brings the next button in and sets Action_Var to the tile after this one (tile 9 does not).
   void Bring_Next_Button();
 
@@ -110,8 +112,5 @@ class Activity_Frame : public platform::Layer {
   void Make_Hint_Hand();
   // The touch and key listeners; the last step of every set-up.
   void Listen_Frame();
-  // Stops and hides the hint hand, as every accepted input does first.
-  void Stop_Hint();
-
   platform::Sprite* Icon_Frame = nullptr;
 };

@@ -325,7 +325,8 @@ TEST(GardenCleanUp, EachPatchTakes82HitsAndTheBarIsFullAtThe245th) {
 std::vector<platform::EffectId> ids_of(const std::string& file, std::size_t from) {
   std::vector<platform::EffectId> out;
   for (const auto& e : events({"audio"}, from))
-    if (e.name == "effect_play" && e.args.at(0) == file) out.push_back(static_cast<platform::EffectId>(std::stoul(e.args.at(1))));
+    if (e.name == "effect_play" && e.args.at(0) == file)
+      out.push_back(static_cast<platform::EffectId>(std::stoul(e.args.at(1))));
   return out;
 }
 

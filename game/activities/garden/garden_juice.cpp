@@ -12,7 +12,9 @@ namespace {
 const Vec2 kJuiceBoxPlace{693.59906f, 535.436584f};
 
 Act At(float delay, Act then) { return act::sequence(act::delay(delay), std::move(then)); }
-Act Flash(float from, float shown) { return act::sequence(act::delay(from), act::show(), act::delay(shown), act::hide()); }
+Act Flash(float from, float shown) {
+  return act::sequence(act::delay(from), act::show(), act::delay(shown), act::hide());
+}
 
 // Steps 74, 76 and 78 take key 9 into digit places 1 to 3; step 80 takes key 12 and calls.
 struct Key_Step {
@@ -48,7 +50,8 @@ void Garden_View::Open_Mixer() {
   Home_Button->set_position(Design_Point(1063.098427f, 959.915344f));
   More_Button->set_position(Design_Point(1175, 959.915344f));
   Mixer.Open();
-  for (Sprite* part : {Glass_Top, Juice_Cap, Orange_Stick, Glass_Back}) part->run(act::move_by(1, Design_Point(0, 500)));
+  for (Sprite* part : {Glass_Top, Juice_Cap, Orange_Stick, Glass_Back})
+    part->run(act::move_by(1, Design_Point(0, 500)));
   Next_Setter();
   Stop_Hint();
   Call("GenRightPointer_Method", 2);

@@ -82,7 +82,8 @@ bool Garden_View::init() {
   Make_Picnic_Ghosts_And_First_Items();
   Make_Mother();
   for (int k = 1; k <= 5; ++k)
-    Eating_Frames[k - 1] = Hidden(Per_Axis(this, Series("sandwaitch_eating_0%d.png", k), {392.39917f, 687.774597f}, 1, 1));
+    Eating_Frames[k - 1] =
+        Hidden(Per_Axis(this, Series("sandwaitch_eating_0%d.png", k), {392.39917f, 687.774597f}, 1, 1));
   for (int n : {5, 6}) {
     const Picnic_Row& row = kPicnic[n];
     this->*row.item = Uniform(this, row.picture, kPicnicParked, row.scale);
@@ -122,7 +123,8 @@ bool Garden_View::init() {
 }
 
 void Garden_View::Make_Clean_Up() {
-  for (int i = 0; i < 3; ++i) Dust_Patches[i] = Per_Axis(this, Series("dust_0%d.png", i + 1), kPatches[i].picture, 1, 1);
+  for (int i = 0; i < 3; ++i)
+    Dust_Patches[i] = Per_Axis(this, Series("dust_0%d.png", i + 1), kPatches[i].picture, 1, 1);
   for (int i = 0; i < 3; ++i) Sweep_Areas[i] = Make_Hit_Zone(this, kPatches[i].area, kPatches[i].sx, kPatches[i].sy);
   for (int i = 0; i < 3; ++i) {
     Sprite* hand = Hidden(Per_Axis(this, "Hand_Indicator.png", kPatches[i].area, 0.5f, 0.5f));
@@ -151,7 +153,8 @@ void Garden_View::Make_Clean_Up() {
   Broom_Held = Hidden(Uniform(this, "jadu.png", {389.999146f, 292.957886f}));
   Broom_Held->set_anchor({0.5f, 0.8f});
   Mat_Frames[0] = Uniform(this, "mat_ani_01.png", {1184, 384.000061f});
-  for (int k = 2; k <= 6; ++k) Mat_Frames[k - 1] = Hidden(Uniform(this, Series("mat_ani_0%d.png", k), {384, 384.000061f}));
+  for (int k = 2; k <= 6; ++k)
+    Mat_Frames[k - 1] = Hidden(Uniform(this, Series("mat_ani_0%d.png", k), {384, 384.000061f}));
 }
 
 void Garden_View::Make_Picnic_Ghosts_And_First_Items() {
@@ -160,7 +163,8 @@ void Garden_View::Make_Picnic_Ghosts_And_First_Items() {
     ghost->set_opacity(100);
     this->*row.ghost = ghost;
   }
-  for (int n : {0, 1, 2, 3}) this->*kPicnic[n].item = Uniform(this, kPicnic[n].picture, kPicnicParked, kPicnic[n].scale);
+  for (int n : {0, 1, 2, 3})
+    this->*kPicnic[n].item = Uniform(this, kPicnic[n].picture, kPicnicParked, kPicnic[n].scale);
   Juice_Bottle = Hidden(Uniform(this, "apple_juice_panel.png", {693.59906f, 535.436584f}));
   this->*kPicnic[4].item = Uniform(this, kPicnic[4].picture, kPicnicParked, kPicnic[4].scale);
 }
@@ -184,7 +188,8 @@ void Garden_View::Make_Wishes() {
   Bubble.Make(this, kBubbleLook, kWishes);
 
   for (int k = 1; k <= 9; ++k)
-    Bottle_Pour_Frames[k - 1] = Hidden(Per_Axis(this, Series("water_bottle_ani_0%d.png", k), {403.199188f, 338.929657f}, 1, 1));
+    Bottle_Pour_Frames[k - 1] =
+        Hidden(Per_Axis(this, Series("water_bottle_ani_0%d.png", k), {403.199188f, 338.929657f}, 1, 1));
   Glass_Frames[0] = Per_Axis(this, "glass_water_ani_01.png", {-183.200775f, 214.53537f}, 1, 1);
   for (int k = 2; k <= 8; ++k)
     Glass_Frames[k - 1] = Hidden(Per_Axis(this, Series("glass_water_ani_0%d.png", k), {316.799225f, 214.53537f}, 1, 1));
@@ -209,7 +214,8 @@ void Garden_View::Make_Phone() {
     Phone_Keys[k - 1] = Per_Axis(this, Series("mobile_number_0%d.png", k), at, 0, 0, 10);
   }
   for (int d = 0; d < 3; ++d) Number_Shadows[d] = Per_Axis(this, "number_shadow.png", kDigitPlaces[d], 0, 0, 10);
-  for (int d = 0; d < 3; ++d) Shadow_Numbers[d] = Hidden(Per_Axis(this, "shadow_number.png", kDigitPlaces[d], 1, 1, 10));
+  for (int d = 0; d < 3; ++d)
+    Shadow_Numbers[d] = Hidden(Per_Axis(this, "shadow_number.png", kDigitPlaces[d], 1, 1, 10));
 }
 
 void Garden_View::Make_Zones() {

@@ -15,7 +15,9 @@ const Vec2 kHeadphonesPlace{643.199036f, 187.493149f};
 Act At(float delay, Act then) { return act::sequence(act::delay(delay), std::move(then)); }
 
 // A flip-book frame: shown at `from` for `shown` seconds.
-Act Flash(float from, float shown) { return act::sequence(act::delay(from), act::show(), act::delay(shown), act::hide()); }
+Act Flash(float from, float shown) {
+  return act::sequence(act::delay(from), act::show(), act::delay(shown), act::hide());
+}
 
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "game/activities/garden/sandwich_stack.h"
 
-#include "game/activities/garden/hint_off.h"
+#include "game/frame/activity_frame.h"
 #include "game/app/globals.h"
 #include "game/app/nodes.h"
 #include "game/frame/activity_frame.h"
@@ -98,13 +98,13 @@ void Sandwich_Stack::Began(Vec2 point) {
     copy->set_z(15);
     copy->set_visible(true);
     Play_Click();
-    Hint_Off(owner_);
+    owner_->Stop_Hint();
   }
   if (step == kTopReady && Bread_Top->bounding_box().contains(point)) {
     step = kTopHeld;
     Bread_Top->set_z(16);
     Play_Click();
-    Hint_Off(owner_);
+    owner_->Stop_Hint();
   }
 }
 
@@ -122,7 +122,7 @@ void Sandwich_Stack::Moved(Vec2 point) {
     copy->run(act::jump_to(1, Design_Point(kStackPoint.x, kStackPoint.y), 150, 1));
     owner_->Schedule_Setter(f.next, 1.1f);
     owner_->Schedule("Etc_Method", 1);
-    Hint_Off(owner_);
+    owner_->Stop_Hint();
     owner_->Schedule("GenRightPointer_Method", 1);
   }
   if (step == kTopHeld) {
@@ -149,7 +149,7 @@ void Sandwich_Stack::Ended() {
 
 void Sandwich_Stack::Open() {
   owner_->GenVar = kFillings[0].ready;
-  Hint_Off(owner_);
+  owner_->Stop_Hint();
   if (hooks.opened) hooks.opened();
   for (Node* n : {static_cast<Node*>(Sandwich_Popup), static_cast<Node*>(Bread_Bottom), static_cast<Node*>(Bread_Top)})
     n->run(act::scale_to(1, 1));
@@ -164,7 +164,7 @@ void Sandwich_Stack::Serve() {
   owner_->GenVar = kServed;
   Play_Effect("open_the_popup.mp3");
   Bread_Top->run(act::jump_to(1, Design_Point(kStackPoint.x, kStackPoint.y), 150, 1));
-  Hint_Off(owner_);
+  owner_->Stop_Hint();
   Sandwich_Popup->run(act::sequence(act::delay(2), act::scale_to(1, 0)));
   const Act shrink = act::sequence(act::delay(1), act::scale_to(1, 0));
   Bread_Top->run(shrink);

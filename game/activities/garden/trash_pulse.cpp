@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/activities/garden/hint_off.h"
+#include "game/frame/activity_frame.h"
 #include "game/app/globals.h"
 #include "game/frame/activity_frame.h"
 #include "game/frame/sounds.h"
@@ -43,7 +43,7 @@ bool Trash_Pulse::Pick(Vec2 point) {
       if (j != i) items_[j].node->set_z(2);
     node->set_z(5);
     Play_Click();
-    Hint_Off(owner_);
+    owner_->Stop_Hint();
     picked = true;
   }
   return picked;
