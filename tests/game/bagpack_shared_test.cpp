@@ -32,7 +32,7 @@ class Story_Host : public platform::Layer {
   std::vector<double> ended_at;
 };
 
-TEST(BagPackPieces, TheStoryLabelTakesItsOwnersTextAndZAndAnEmptyTextEndsAtTheFirstTick) {
+TEST(BagPackShared, TheStoryLabelTakesItsOwnersTextAndZAndAnEmptyTextEndsAtTheFirstTick) {
   host::GameRunner game({.java = false});
   Story_Host::text = "";
   const double start = open(game, Make_Scene<Story_Host>("Story_Host"));
@@ -88,7 +88,7 @@ class Shifted_Mixer : public Activity_Frame {
   void Step_Ended(Vec2 p) override { Mixer.Ended(p); }
 };
 
-TEST(BagPackPieces, AShiftedMixerTakesARecipeFruitOnlyOnceItsPictureHasFadedIn) {
+TEST(BagPackShared, AShiftedMixerTakesARecipeFruitOnlyOnceItsPictureHasFadedIn) {
   host::GameRunner game({.java = false});
   platform::random_use_sequence({2});  // recipe 2: fruits 2, 0 and 5
   const double start = open(game, Make_Scene<Shifted_Mixer>("Shifted_Mixer"));
