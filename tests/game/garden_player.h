@@ -209,14 +209,18 @@ struct Garden {
     tap(g->Basket);
     wait(1.1);
   }
-  void Make_Sandwich() {
+  // Opens the sandwich and puts every topping on; the top bread is then ready.
+  void Fill_Sandwich() {
     Open_Sandwich();
     Sandwich_Stack& s = g->Sandwich;
     for (Node* topping : {s.Butter, s.Cucumber_Slice, s.Salad_Slice, s.Tomato_Slice}) {
       drag(topping, s.Stack_Zone);
       wait(1.2);
     }
-    drag(s.Bread_Top, s.Stack_Zone);
+  }
+  void Make_Sandwich() {
+    Fill_Sandwich();
+    drag(g->Sandwich.Bread_Top, g->Sandwich.Stack_Zone);
     wait(10.7);
   }
   // The recipe's fruits are the ones whose recipe picture shows.

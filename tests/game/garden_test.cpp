@@ -3,6 +3,7 @@
 // from the menu through the loading screen to the hospital.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "game/app/globals.h"
@@ -436,32 +437,72 @@ TEST(GardenRepick, WhatIsTakenAgainOnItsWayBackStaysInTheHand) {
        },
        [](Garden& p) -> Node* { return p.g->Sandwich.Butter; },
        [](Garden& p) -> Node* { return p.g->Sandwich.Butter_Layer; }, nullptr, {500, 800}},
+      {"a picnic item", [](Garden& p) { p.Clean_Up(); }, [](Garden& p) -> Node* { return p.g->Basket; },
+       [](Garden& p) -> Node* { return p.g->Basket; }, nullptr, {384, 400}},
+      {"the water bottle",
+       [](Garden& p) {
+         p.Clean_Up();
+         p.Pack_Picnic();
+       },
+       [](Garden& p) -> Node* { return p.g->Water_Bottle; }, [](Garden& p) -> Node* { return p.g->Water_Bottle; },
+       nullptr, {100, 800}},
+      {"the full glass",
+       [](Garden& p) {
+         p.Clean_Up();
+         p.Pack_Picnic();
+         p.drag(p.g->Water_Bottle, p.g->Glass_Frames[0]);
+         p.wait(4.5);
+       },
+       [](Garden& p) -> Node* { return p.g->Glass_Frames[7]; },
+       [](Garden& p) -> Node* { return p.g->Glass_Frames[7]; }, nullptr, {650, 350}},
+      {"the top bread",
+       [](Garden& p) {
+         p.Clean_Up();
+         p.Pack_Picnic();
+         p.Serve_Wishes();
+         p.Fill_Sandwich();
+       },
+       [](Garden& p) -> Node* { return p.g->Sandwich.Bread_Top; },
+       [](Garden& p) -> Node* { return p.g->Sandwich.Bread_Top; }, nullptr, {650, 850}},
+      {"the juice bottle",
+       [](Garden& p) {
+         p.Play_To(Stage::sandwich_eaten);
+         p.Make_Juice();
+       },
+       [](Garden& p) -> Node* { return p.g->Juice_Bottle; }, [](Garden& p) -> Node* { return p.g->Juice_Bottle; },
+       nullptr, {650, 300}},
   };
+  // When the item is taken again after its release, and how long it is then held still.
+  struct Timing {
+    double again, still;
+  } timings[] = {{0.25, 1}, {0.2, 0.5}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Garden p;
-    c.reach(p);
-    const int ready = p.step();
-    Node* held = c.held(p);
-    p.h.down(centre(c.grip(p)));
-    p.game.frames(1);
-    p.h.move(c.away);
-    p.h.up(c.away);
-    EXPECT_EQ(p.step(), ready);
-    p.wait(0.25);  // half-way home
-    p.h.down(centre(c.grip(p)));
-    const Vec2 picked_at = held->position();
-    const float scale = held->scale();
-    p.wait(1);
-    EXPECT_TRUE(held->visible());
-    EXPECT_EQ(held->position(), picked_at);
-    EXPECT_EQ(held->scale(), scale);
-    if (c.twin) {
-      EXPECT_FALSE(c.twin(p)->visible());
+    for (const Timing& t : timings) {
+      SCOPED_TRACE(testing::Message() << c.what << ", taken again " << std::lround(t.again * 1000) << " ms after");
+      Garden p;
+      c.reach(p);
+      const int ready = p.step();
+      Node* held = c.held(p);
+      p.h.down(centre(c.grip(p)));
+      p.game.frames(1);
+      p.h.move(c.away);
+      p.h.up(c.away);
+      EXPECT_EQ(p.step(), ready);
+      p.wait(t.again);  // on its way home
+      p.h.down(centre(c.grip(p)));
+      const Vec2 picked_at = held->position();
+      const float scale = held->scale();
+      p.wait(t.still);
+      EXPECT_TRUE(held->visible());
+      EXPECT_EQ(held->position(), picked_at);
+      EXPECT_EQ(held->scale(), scale);
+      if (c.twin) {
+        EXPECT_FALSE(c.twin(p)->visible());
+      }
+      p.h.move({300, 600});
+      EXPECT_EQ(held->position(), (Vec2{300, 600}));
+      p.h.up({300, 600});
     }
-    p.h.move({300, 600});
-    EXPECT_EQ(held->position(), (Vec2{300, 600}));
-    p.h.up({300, 600});
   }
 }
 

@@ -303,6 +303,7 @@ void Garden_View::Step_Began(Vec2 p) {
   Mixer.Began(p);
   if (GenVar == 69 && Juice_Bottle->bounding_box().contains(p)) {
     GenVar = 70;
+    Juice_Bottle->stop_all_actions();  // a release just before may still be taking it home
     Play_Click();
     Juice_Bottle->set_z(16);
     Stop_Hint();

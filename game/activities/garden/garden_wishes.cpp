@@ -25,6 +25,7 @@ Act Flash(float from, float shown) {
 void Garden_View::Wishes_Began(Vec2 p) {
   if (GenVar == 27 && Water_Bottle->bounding_box().contains(p)) {
     GenVar = 28;
+    Water_Bottle->stop_all_actions();  // a release just before may still be taking it home
     Water_Bottle->set_z(6);
     for (Sprite* f : Bottle_Pour_Frames) f->set_z(6);
     Play_Click();
@@ -32,6 +33,7 @@ void Garden_View::Wishes_Began(Vec2 p) {
   }
   if (GenVar == 30 && Glass_Frames[7]->bounding_box().contains(p)) {
     GenVar = 31;
+    Glass_Frames[7]->stop_all_actions();  // a release just before may still be taking it home
     Glass_Frames[7]->set_z(7);
     Play_Click();
     Stop_Hint();

@@ -102,6 +102,7 @@ void Sandwich_Stack::Began(Vec2 point) {
   }
   if (step == kTopReady && Bread_Top->bounding_box().contains(point)) {
     step = kTopHeld;
+    Bread_Top->stop_all_actions();  // a release just before may still be taking it home
     Bread_Top->set_z(16);
     Play_Click();
     owner_->Stop_Hint();
