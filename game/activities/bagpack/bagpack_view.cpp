@@ -110,7 +110,7 @@ std::span<const BurstCase> BagPack_View::burst_cases() const { return kBursts; }
 bool BagPack_View::init() {
   if (!Prologue()) return false;
   GenVar = 5000;
-  Mixer.Attach({this, [this](int v) { Step_To(v); }, [this] { Stop_Hint(); }}, {});
+  Mixer.Attach({this, [this](int v) { Step_To(v); }}, {});
 
   Make_Room();
   Make_Wardrobe_Popup();

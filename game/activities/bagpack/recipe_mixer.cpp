@@ -170,14 +170,14 @@ void Recipe_Mixer::Began(Vec2 p) {
         if (s != Mixer_Fruits[k]) s->set_z(z(2));
       Mixer_Fruits[k]->set_z(z(5));
       Play_Click();
-      host_.hint_off();
+      host_.activity->Stop_Hint();
     }
   }
   if (genvar() == step(35) && Mixer_Cap->bounding_box().contains(p)) {
     host_.step_to(step(36));
     Pick_Up(Mixer_Cap);
     Play_Click();
-    host_.hint_off();
+    host_.activity->Stop_Hint();
   }
   if (genvar() == step(38) && Mixer_Button_Zone->bounding_box().contains(p)) {
     host_.step_to(step(39));
@@ -185,21 +185,21 @@ void Recipe_Mixer::Began(Vec2 p) {
     Play_Effect("liquid_mixer_button.mp3");
     Blend();
     host_.activity->Schedule("Etc_Method", 5);
-    host_.hint_off();
+    host_.activity->Stop_Hint();
     host_.activity->Schedule("GenRightPointer_Method", 5);
   }
   if (genvar() == step(40) && Mixer_Cap->bounding_box().contains(p)) {
     host_.step_to(step(41));
     Pick_Up(Mixer_Cap);
     Play_Click();
-    host_.hint_off();
+    host_.activity->Stop_Hint();
   }
   if (genvar() == step(43) && Pour_Frames[0]->bounding_box().contains(p)) {
     host_.step_to(step(44));
     Pick_Up(Pour_Frames[0]);
     Play_Click();
     Pour_Frames[0]->set_z(z(10));
-    host_.hint_off();
+    host_.activity->Stop_Hint();
   }
 }
 
@@ -231,7 +231,7 @@ void Recipe_Mixer::Moved(Vec2 p) {
     a->Schedule("ThrowTrash_Sound", 0.5f);
     a->Schedule("Touchwood_Sound", 1);
     a->Schedule("rendomsound", 1);
-    host_.hint_off();
+    host_.activity->Stop_Hint();
     a->Schedule("GenRightPointer_Method", 1);
   };
   if (genvar() == step(36)) {
@@ -256,7 +256,7 @@ void Recipe_Mixer::Moved(Vec2 p) {
     if (Pour_Target && Pour_Frames[0]->bounding_box().meets(Pour_Target->bounding_box())) {
       host_.step_to(step(45));
       Pour();
-      host_.hint_off();
+      host_.activity->Stop_Hint();
       if (On_Pour) On_Pour();
     }
   }
@@ -287,7 +287,7 @@ void Recipe_Mixer::Complete_Recipe() {
     if (Fruit_Flags[k] == 1) Let_Go(k);
   for (int& flag : Fruit_Flags) flag = 5;
   host_.step_to(step(34));
-  host_.hint_off();
+  host_.activity->Stop_Hint();
   host_.activity->Schedule("GenRightPointer_Method", 1);
 }
 

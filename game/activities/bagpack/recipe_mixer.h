@@ -38,8 +38,6 @@ struct Mixer_Host {
   Activity_Frame* activity = nullptr;
   // Stores a step value in GenVar and arms the setters the activity's table ties to it.
   std::function<void(int)> step_to;
-  // Stops and hides the hint hand.
-  std::function<void()> hint_off;
 };
 
 class Recipe_Mixer {

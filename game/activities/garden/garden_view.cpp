@@ -94,7 +94,7 @@ bool Garden_View::init() {
   Sandwich.Make(Basket, "sandwitch_popup_bg.png");
   Sandwich.hooks.opened = [this] { Sandwich_Opened(); };
   Sandwich.hooks.served = [this] { Sandwich_Served(); };
-  Mixer.Attach({this, [this](int value) { Step_To(value); }, [this] { Stop_Hint(); }},
+  Mixer.Attach({this, [this](int value) { Step_To(value); }},
                Mixer_Setup{23, 10, {{265.199249f, 946.47876f}, {500.399109f, 940.168762f}}, {134, 384, 634}});
   Mixer.Make_Nodes([this] { Make_Bottle_Parts(); });
   Mixer.Pour_Target = Glass_Top;
