@@ -155,22 +155,22 @@ Particles* Activity_Frame::Sparkle_Burst(Vec2 point, float factor, float praise_
   return burst;
 }
 
+std::function<void(float)> Activity_Frame::Method_Body(const std::string& method) {
+  if (auto own = own_method(method)) return own;
+  if (method == "rendomsound") return [this](float dt) { rendomsound(dt); };
+  if (method == "View_End_Method") return [this](float dt) { View_End_Method(dt); };
+  if (method == "GenRightPointer_Method") return [this](float dt) { GenRightPointer_Method(dt); };
+  if (method == "Etc_Method") return [this](float dt) { Etc_Method(dt); };
+  if (const char* file = One_Effect_File(method, info().tile)) return [file](float) { Play_Effect(file); };
+  return {};
+}
+
 void Activity_Frame::Schedule(const std::string& method, float delay) {
-  std::function<void(float)> fn;
-  if (method == "rendomsound") {
-    fn = [this](float dt) { rendomsound(dt); };
-  } else if (method == "View_End_Method") {
-    fn = [this](float dt) { View_End_Method(dt); };
-  } else if (method == "GenRightPointer_Method") {
-    fn = [this](float dt) { GenRightPointer_Method(dt); };
-  } else if (method == "Etc_Method") {
-    fn = [this](float dt) { Etc_Method(dt); };
-  } else if (const char* file = One_Effect_File(method, info().tile)) {
-    fn = [file](float) { Play_Effect(file); };
-  } else {
-    return;
-  }
-  schedule_once(method, std::move(fn), delay);
+  if (auto fn = Method_Body(method)) schedule_once(method, std::move(fn), delay);
+}
+
+void Activity_Frame::Schedule_Repeat(const std::string& method, float interval, unsigned repeat, float delay) {
+  if (auto fn = Method_Body(method)) schedule(method, std::move(fn), interval, repeat, delay);
 }
 
 void Activity_Frame::Schedule_Setter(int n, float delay) {
@@ -180,6 +180,16 @@ void Activity_Frame::Schedule_Setter(int n, float delay) {
 void Activity_Frame::GenVar_N(int n) {
   GenVar = n;
   for (int& flag : locked_by(n)) flag = 5;
+}
+
+void Activity_Frame::Step_To(int value) {
+  GenVar = value;
+  Arm_Setters(value);
+}
+
+void Activity_Frame::Arm_Setters(int value) {
+  for (const SetterCase& c : setter_cases())
+    if (c.when == value) Schedule_Setter(c.n, c.after);
 }
 
 void Activity_Frame::Bring_Next_Button() {

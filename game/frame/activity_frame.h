@@ -4,6 +4,7 @@
 // bursts and setters.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -55,6 +56,13 @@ struct BurstCase {
   bool sound_only = false;
 };
 
+// `GenVar_N` is scheduled `after` seconds once GenVar was set to `when`.
+struct SetterCase {
+  int n;
+  int when;
+  float after;
+};
+
 class Activity_Frame : public platform::Layer {
  public:
   // The touch handlers every activity registers: the frame's head, then the activity's own steps.
@@ -68,12 +76,18 @@ class Activity_Frame : public platform::Layer {
   void GenRightPointer_Method(float dt);
   void Etc_Method(float dt);
 
-  // Schedules a method of the frame by its name once: a one-effect sound, "rendomsound",
-  // "View_End_Method", "GenRightPointer_Method" or "Etc_Method". Re-arms it while pending.
+  // Schedules a method by its name once: one of the activity's own (`own_method`), or of the
+  // frame: a one-effect sound, "rendomsound", "View_End_Method", "GenRightPointer_Method" or
+  // "Etc_Method". Re-arms it while pending; an unknown name schedules nothing.
   void Schedule(const std::string& method, float delay);
+  // The same method run `1 + repeat` times, `interval` apart, the first after `delay`.
+  void Schedule_Repeat(const std::string& method, float interval, unsigned repeat, float delay);
   // Schedules `GenVar_N`, which stores n in GenVar and locks the flags the activity ties to n.
   void Schedule_Setter(int n, float delay);
-  void GenVar_N(int n);
+  virtual void GenVar_N(int n);
+  // Stores a step value and schedules the setters that the activity's table ties to it.
+  void Step_To(int value);
+  void Arm_Setters(int value);
 
   // A `Sparkle_Burst` at a design point with the scale Design_Scale x factor; the praise comes
   // after `praise_delay` seconds (none when negative).
@@ -94,6 +108,9 @@ class Activity_Frame : public platform::Layer {
   virtual const Activity_Info& info() const = 0;
   virtual std::span<const HintCase> hint_cases() const { return {}; }
   virtual std::span<const BurstCase> burst_cases() const { return {}; }
+  virtual std::span<const SetterCase> setter_cases() const { return {}; }
+  // The activity's own scheduled methods by name; an empty function for a name it has none of.
+  virtual std::function<void(float)> own_method(const std::string& /*name*/) { return {}; }
   // The item flags that `GenVar_N` locks (sets to 5) after storing n; none by default.
   virtual std::span<int> locked_by(int /*n*/) { return {}; }
 
@@ -113,4 +130,8 @@ class Activity_Frame : public platform::Layer {
   // The touch and key listeners; the last step of every set-up.
   void Listen_Frame();
   platform::Sprite* Icon_Frame = nullptr;
+
+ private:
+  // What a method name runs; empty for a name neither the activity nor the frame has.
+  std::function<void(float)> Method_Body(const std::string& method);
 };

@@ -64,7 +64,7 @@ class Shifted_Mixer : public Activity_Frame {
     if (!Prologue()) return false;
     Make_Frame_Buttons();
     Make_Hint_Hand();
-    Mixer.Attach({this, [this](int v) { GenVar = v; }},
+    Mixer.Attach({this},
                  {.step_shift = 23,
                   .z_shift = 10,
                   .plus_at = {{265.199249f, 946.47876f}, {500.399109f, 940.168762f}},

@@ -1,6 +1,5 @@
 #include "game/activities/bagpack/bagpack_view.h"
 
-#include <cstring>
 
 #include "game/activities/bagpack/held_item.h"
 #include "game/activities/bagpack/node_table.h"
@@ -54,13 +53,7 @@ const BurstCase kBursts[] = {
     {45, {610.799011f, 106.366425f}},
 };
 
-struct Setter_Row {
-  int setter;  // GenVar_N stores N
-  int when;    // scheduled when GenVar was set to this
-  float after;
-};
-
-const Setter_Row kSetters[] = {
+const SetterCase kSetters[] = {
     // setter, scheduled when GenVar was set to, after
     {0, 5000, 5},  // the set-up
     {0, 0, 1},     // Skip
@@ -76,7 +69,6 @@ struct Own_Method {
 };
 
 const Own_Method kOwnMethods[] = {
-    {"GenVar_0", &BagPack_View::GenVar_0},
     {"Cloths_Animation", &BagPack_View::Cloths_Animation},
     {"Shoes_Animation", &BagPack_View::Shoes_Animation},
     {"TrashScale_1", &BagPack_View::TrashScale_1},
@@ -106,11 +98,18 @@ Scene* BagPack_View::make_scene() { return Make_Scene<BagPack_View>("BagPack_Vie
 
 std::span<const HintCase> BagPack_View::hint_cases() const { return kHints; }
 std::span<const BurstCase> BagPack_View::burst_cases() const { return kBursts; }
+std::span<const SetterCase> BagPack_View::setter_cases() const { return kSetters; }
+
+std::function<void(float)> BagPack_View::own_method(const std::string& name) {
+  for (const Own_Method& m : kOwnMethods)
+    if (name == m.name) return [this, fn = m.fn](float dt) { (this->*fn)(dt); };
+  return {};
+}
 
 bool BagPack_View::init() {
   if (!Prologue()) return false;
   GenVar = 5000;
-  Mixer.Attach({this, [this](int v) { Step_To(v); }}, {});
+  Mixer.Attach({this}, {});
 
   Make_Room();
   Make_Wardrobe_Popup();
@@ -220,35 +219,10 @@ void BagPack_View::Make_Dressing_Panel() {
 
 // Steps and scheduled methods.
 
-void BagPack_View::Step_To(int value) {
-  GenVar = value;
-  Arm_Setters(value);
-}
-
-void BagPack_View::Arm_Setters(int value) {
-  for (const Setter_Row& row : kSetters) {
-    if (row.when != value) continue;
-    if (row.setter == 0) {
-      Later("GenVar_0", row.after);
-    } else {
-      Schedule_Setter(row.setter, row.after);
-    }
-  }
-}
-
-void BagPack_View::Later(const char* method, float delay) {
-  for (const Own_Method& m : kOwnMethods) {
-    if (std::strcmp(m.name, method) != 0) continue;
-    schedule_once(method, [this, fn = m.fn](float dt) { (this->*fn)(dt); }, delay);
-    return;
-  }
-  Schedule(method, delay);
-}
-
-// Stores 0 only while the story's inert value is still set: after a Skip the step may already
-// have moved on.
-void BagPack_View::GenVar_0(float) {
-  if (GenVar == 5000) GenVar = 0;
+// After a Skip the step may already have moved on when the story's own GenVar_0 falls due.
+void BagPack_View::GenVar_N(int n) {
+  if (n == 0 && GenVar != 5000) return;
+  Activity_Frame::GenVar_N(n);
 }
 
 void BagPack_View::Cloths_Animation(float) { Skeleton_Mood(Mom_Skeleton, "02_White_Happy_animation"); }
@@ -279,8 +253,8 @@ void BagPack_View::AfterStory_Music() { Music_To("chupbc.mp3", true); }
 
 void BagPack_View::Throw_In_Bag(Node* item) {
   Bin_Throw(this, item, Container::bag);
-  Later("rendomsound", 0.25f);
-  Later("Dustbin_Particle", 1);
+  Schedule("rendomsound", 0.25f);
+  Schedule("Dustbin_Particle", 1);
 }
 
 // Touch began.
@@ -315,8 +289,8 @@ void BagPack_View::Dressing_Began(Vec2 p) {
     Wardrobe_Dim->run(After(1, act::show()));
     Wardrobe_Popup->run(After(1, act::scale_to(1, 1)));
     Mom_Skeleton->run(act::move_by(1, DP(-500, 0)));
-    Later("ToolBack_Sound", 0.01f);
-    Later("ToolCome_Sound", 1);
+    Schedule("ToolBack_Sound", 0.01f);
+    Schedule("ToolCome_Sound", 1);
     Stop_Hint();
     Hint_After(2);
   }
@@ -324,7 +298,7 @@ void BagPack_View::Dressing_Began(Vec2 p) {
     Step_To(3);
     Play_Effect("button_touch_Wood.mp3");
     Popup_Dress->run(act::ease_back_in(act::scale_to(1, 0)));
-    Later("rendomsound", 0.01f);
+    Schedule("rendomsound", 0.01f);
     Stop_Hint();
     Hint_After(1);
   }
@@ -336,9 +310,9 @@ void BagPack_View::Dressing_Began(Vec2 p) {
     Wardrobe_Dim->run(After(2, act::hide()));
     Mom_Skeleton->run(After(2, act::move_by(1, DP(500, 0))));
     for (Sprite* s : {Side_Panel, Dress_Card, Shoes_Card}) s->run(After(2, act::move_by(1, DP(-500, 0))));
-    Later("rendomsound", 0.01f);
-    Later("ToolBack_Sound", 0.01f);
-    Later("ToolCome_Sound", 2);
+    Schedule("rendomsound", 0.01f);
+    Schedule("ToolBack_Sound", 0.01f);
+    Schedule("ToolCome_Sound", 2);
     Stop_Hint();
     Hint_After(3);
   }
@@ -362,7 +336,7 @@ bool BagPack_View::Packing_Began(Vec2 p) {
     Play_Click();
     Wardrobe_Dim->set_visible(true);
     Wardrobe_Popup->run(act::scale_to(1, 1));
-    Later("ToolCome_Sound", 0.01f);
+    Schedule("ToolCome_Sound", 0.01f);
     Stop_Hint();
     Hint_After(1);
   }
@@ -373,9 +347,9 @@ bool BagPack_View::Packing_Began(Vec2 p) {
     Wardrobe_Popup->run(act::scale_to(1, 0));
     Wardrobe_Dim->run(After(1, act::hide()));
     Hand_Bag->run(After(1, act::move_by(1, DP(-500, 0))));
-    Later("rendomsound", 0.01f);
-    Later("ToolBack_Sound", 0.01f);
-    Later("ToolCome_Sound", 1);
+    Schedule("rendomsound", 0.01f);
+    Schedule("ToolBack_Sound", 0.01f);
+    Schedule("ToolCome_Sound", 1);
     Stop_Hint();
     Hint_After(2);
   }
@@ -386,8 +360,8 @@ bool BagPack_View::Packing_Began(Vec2 p) {
     for (Sprite* s : {Cabinet_Open, Purse, Key}) s->set_visible(true);
     TrashScale_1(0);
     TrashScale_2(0);
-    Later("ToolBack_Sound", 0.01f);
-    Later("ToolCome_Sound", 1);
+    Schedule("ToolBack_Sound", 0.01f);
+    Schedule("ToolCome_Sound", 1);
     Stop_Hint();
     Hint_After(1);
   }
@@ -418,8 +392,8 @@ bool BagPack_View::Packing_Began(Vec2 p) {
     Mom_Skeleton->run(act::move_by(1, DP(-500, 0)));
     Bubble.Take_Away(0);
     Hand_Bag->set_z(2);
-    Later("ToolBack_Sound", 0.01f);
-    Later("ToolCome_Sound", 1);
+    Schedule("ToolBack_Sound", 0.01f);
+    Schedule("ToolCome_Sound", 1);
     Stop_Hint();
     Hint_After(2);
   }
@@ -479,8 +453,8 @@ void BagPack_View::Dressing_Moved(Vec2 p) {
       Play_Effect("open_the_popup.mp3");
       Dress_Card->run(act::sequence(act::jump_to(1, DP(117.599304f, 635.49292f), 100, 1), act::hide()));
       Body_Zone->set_position(DP(2000, 2000));
-      Later("Cloths_Animation", 1);
-      Later("Etc_Method", 1);
+      Schedule("Cloths_Animation", 1);
+      Schedule("Etc_Method", 1);
       Stop_Hint();
       Hint_After(2);
     }
@@ -494,8 +468,8 @@ void BagPack_View::Dressing_Moved(Vec2 p) {
       Play_Effect("open_the_popup.mp3");
       Mom_Skeleton->run(After(2, act::move_by(1, DP(-500, 0))));
       Side_Panel->run(After(2, act::move_by(1, DP(500, 0))));
-      Later("Shoes_Animation", 1);
-      Later("Etc_Method", 1);
+      Schedule("Shoes_Animation", 1);
+      Schedule("Etc_Method", 1);
       Stop_Hint();
       Hint_After(3);
     }
@@ -561,7 +535,7 @@ void BagPack_View::Drink_Moved(Vec2 p) {
       Step_To(48);
       Throw_In_Bag(Juice_Bottle);
       Bring_Next_Button();
-      Later("View_End_Method", 1);
+      Schedule("View_End_Method", 1);
       Stop_Hint();
     }
   }
@@ -603,19 +577,19 @@ void BagPack_View::Packing_Ended() {
   if (Purse_Flag == 1) {
     Purse_Flag = 0;
     Send_Home(Purse, kPurseHome);
-    Later("TrashScale_1", 0.5f);
-    Later("TrashZorder_Decrease", 0.5f);
+    Schedule("TrashScale_1", 0.5f);
+    Schedule("TrashZorder_Decrease", 0.5f);
   }
   if (Key_Flag == 1) {
     Key_Flag = 0;
     Send_Home(Key, kKeyHome);
-    Later("TrashScale_2", 0.5f);
-    Later("TrashZorder_Decrease", 0.5f);
+    Schedule("TrashScale_2", 0.5f);
+    Schedule("TrashZorder_Decrease", 0.5f);
   }
   if (GenVar == 26) {
     Step_To(25);
     Send_Home(Yoga_Mat, kMatHome);
-    Later("YogamatZorder_Decrease", 0.5f);
+    Schedule("YogamatZorder_Decrease", 0.5f);
   }
   if (GenVar == 29) {
     Step_To(28);

@@ -19,8 +19,9 @@ class BagPack_View : public Activity_Frame {
   static platform::Scene* make_scene();
   bool init() override;
 
+  // Stores 0 only while the story's inert value is still set; the other setters as the frame's.
+  void GenVar_N(int n) override;
   // Scheduled methods of the activity.
-  void GenVar_0(float dt);
   void Cloths_Animation(float dt);
   void Shoes_Animation(float dt);
   void TrashScale_1(float dt);
@@ -90,16 +91,13 @@ class BagPack_View : public Activity_Frame {
   const Activity_Info& info() const override { return Activity_Table(1); }
   std::span<const HintCase> hint_cases() const override;
   std::span<const BurstCase> burst_cases() const override;
+  std::span<const SetterCase> setter_cases() const override;
+  std::function<void(float)> own_method(const std::string& name) override;
   void Step_Began(platform::Vec2 p) override;
   void Step_Moved(platform::Vec2 p) override;
   void Step_Ended(platform::Vec2 p) override;
 
  private:
-  // Stores a step value and arms the setters the setter table ties to it.
-  void Step_To(int value);
-  void Arm_Setters(int value);
-  // Schedules an activity method or a frame method once, by name.
-  void Later(const char* method, float delay);
   void Hint_After(float delay) { Schedule("GenRightPointer_Method", delay); }
 
   void Make_Room();

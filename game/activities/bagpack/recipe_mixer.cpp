@@ -174,13 +174,13 @@ void Recipe_Mixer::Began(Vec2 p) {
     }
   }
   if (genvar() == step(35) && Mixer_Cap->bounding_box().contains(p)) {
-    host_.step_to(step(36));
+    host_.activity->Step_To(step(36));
     Pick_Up(Mixer_Cap);
     Play_Click();
     host_.activity->Stop_Hint();
   }
   if (genvar() == step(38) && Mixer_Button_Zone->bounding_box().contains(p)) {
-    host_.step_to(step(39));
+    host_.activity->Step_To(step(39));
     Play_Click();
     Play_Effect("liquid_mixer_button.mp3");
     Blend();
@@ -189,13 +189,13 @@ void Recipe_Mixer::Began(Vec2 p) {
     host_.activity->Schedule("GenRightPointer_Method", 5);
   }
   if (genvar() == step(40) && Mixer_Cap->bounding_box().contains(p)) {
-    host_.step_to(step(41));
+    host_.activity->Step_To(step(41));
     Pick_Up(Mixer_Cap);
     Play_Click();
     host_.activity->Stop_Hint();
   }
   if (genvar() == step(43) && Pour_Frames[0]->bounding_box().contains(p)) {
-    host_.step_to(step(44));
+    host_.activity->Step_To(step(44));
     Pick_Up(Pour_Frames[0]);
     Play_Click();
     Pour_Frames[0]->set_z(z(10));
@@ -237,7 +237,7 @@ void Recipe_Mixer::Moved(Vec2 p) {
   if (genvar() == step(36)) {
     Mixer_Cap->set_position(p);
     if (Mixer_Cap->bounding_box().meets(Mixer_Back_Part->bounding_box())) {
-      host_.step_to(step(37));
+      host_.activity->Step_To(step(37));
       Mixer_Cap->run(act::sequence(act::spawn(act::jump_to(1, DP(kLidOnJar), 250, 1))));
       lid_landed();
     }
@@ -245,7 +245,7 @@ void Recipe_Mixer::Moved(Vec2 p) {
   if (genvar() == step(41)) {
     Mixer_Cap->set_position(p);
     if (Mixer_Cap->bounding_box().meets(Cap_Rest_Zone->bounding_box())) {
-      host_.step_to(step(42));
+      host_.activity->Step_To(step(42));
       Cap_Rest_Zone->set_position(Design_Point(2000, 2000));
       Mixer_Cap->run(act::sequence(act::spawn(act::jump_to(1, DP(kLidAtRest), 100, 1))));
       lid_landed();
@@ -254,7 +254,7 @@ void Recipe_Mixer::Moved(Vec2 p) {
   if (genvar() == step(44)) {
     Pour_Frames[0]->set_position(p);
     if (Pour_Target && Pour_Frames[0]->bounding_box().meets(Pour_Target->bounding_box())) {
-      host_.step_to(step(45));
+      host_.activity->Step_To(step(45));
       Pour();
       host_.activity->Stop_Hint();
       if (On_Pour) On_Pour();
@@ -286,7 +286,7 @@ void Recipe_Mixer::Complete_Recipe() {
   for (int k = 0; k < 6; ++k)
     if (Fruit_Flags[k] == 1) Let_Go(k);
   for (int& flag : Fruit_Flags) flag = 5;
-  host_.step_to(step(34));
+  host_.activity->Step_To(step(34));
   host_.activity->Stop_Hint();
   host_.activity->Schedule("GenRightPointer_Method", 1);
 }
@@ -328,15 +328,15 @@ void Recipe_Mixer::Ended(Vec2) {
   for (int k = 0; k < 6; ++k)
     if (Fruit_Flags[k] == 1) Let_Go(k);
   if (genvar() == step(36)) {
-    host_.step_to(step(35));
+    host_.activity->Step_To(step(35));
     Send_Home(Mixer_Cap, kLidAtRest);
   }
   if (genvar() == step(41)) {
-    host_.step_to(step(40));
+    host_.activity->Step_To(step(40));
     Send_Home(Mixer_Cap, kLidOnJar);
   }
   if (genvar() == step(44)) {
-    host_.step_to(step(43));
+    host_.activity->Step_To(step(43));
     Send_Home(Pour_Frames[0], kJarHome);
   }
 }

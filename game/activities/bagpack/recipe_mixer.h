@@ -33,11 +33,9 @@ struct Mixer_Setup {
   float row_x[3] = {100, 300, 500};  // recipe slots A, B and C, at y 948.281433
 };
 
-// What the mixer needs of its activity besides the frame's public members.
+// The activity the mixer works in: its step variable, setters, hint and bursts.
 struct Mixer_Host {
   Activity_Frame* activity = nullptr;
-  // Stores a step value in GenVar and arms the setters the activity's table ties to it.
-  std::function<void(int)> step_to;
 };
 
 class Recipe_Mixer {

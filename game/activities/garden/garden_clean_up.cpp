@@ -22,10 +22,10 @@ void Garden_View::Trash_Done() {
   Broom_Lying->run(act::sequence(act::delay(2), act::move_by(1, Design_Point(-800, 0))));
   for (Sprite* hand : Sweep_Hands) hand->run(act::sequence(act::delay(3), act::show()));
   Bar_Slide_In(Progress_Back, 1);
-  Call("Etc_Method", 1);
-  Next_Setter();
+  Schedule("Etc_Method", 1);
+  Arm_Setters(GenVar);
   Stop_Hint();
-  Call("GenRightPointer_Method", 3);
+  Schedule("GenRightPointer_Method", 3);
 }
 
 void Garden_View::Take_Broom() {
@@ -35,7 +35,7 @@ void Garden_View::Take_Broom() {
   Broom_Lying->stop_all_actions();
   Broom_Held->set_visible(true);
   Broom_Lying->set_visible(false);
-  Call_Repeat("BroomParticle_Method", 1, kForever, 0);
+  Schedule_Repeat("BroomParticle_Method", 1, kForever, 0);
   Sweep_Sound_Id = Audio::get().effect_play("clean_floor.mp3", true, 1, 0, 1);
   Audio::get().effect_pause(Sweep_Sound_Id);
   Play_Click();
@@ -69,12 +69,12 @@ void Garden_View::Sweep_Complete() {
   unschedule("BroomParticle_Method");
   Bar_Slide_Out(Progress_Back, Progress_Bar, 1);
   Mat_Frames[0]->run(act::sequence(act::delay(2), act::move_by(1, Design_Point(-800, 0))));
-  Call("ToolBack_Sound", 1);
-  Call("ToolCome_Sound", 2);
-  Next_Setter();
-  Call("Etc_Method", 1);
+  Schedule("ToolBack_Sound", 1);
+  Schedule("ToolCome_Sound", 2);
+  Arm_Setters(GenVar);
+  Schedule("Etc_Method", 1);
   Stop_Hint();
-  Call("GenRightPointer_Method", 3);
+  Schedule("GenRightPointer_Method", 3);
 }
 
 void Garden_View::Let_Go_Of_Broom() {
@@ -102,17 +102,17 @@ void Garden_View::Mat_Tap(Vec2 p) {
       Mat_Frames[s.flash]->run(act::sequence(act::show(), act::delay(0.5f), act::hide()));
       Mat_Frames[s.stays]->run(act::sequence(act::delay(0.5f), act::show()));
     }
-    Call("ThrowTrash_Sound", 0.01f);
+    Schedule("ThrowTrash_Sound", 0.01f);
     Play_Click();
     Stop_Hint();
     if (s.ready == 9) {
       Basket->run(act::sequence(act::delay(1), act::move_by(1, Design_Point(-800, 0))));
-      Call("Etc_Method", 0.5f);
-      Call("GenRightPointer_Method", 2);
+      Schedule("Etc_Method", 0.5f);
+      Schedule("GenRightPointer_Method", 2);
     } else {
-      Call("rendomsound", 0.01f);
-      Call("GenRightPointer_Method", 1);
+      Schedule("rendomsound", 0.01f);
+      Schedule("GenRightPointer_Method", 1);
     }
-    Next_Setter();
+    Arm_Setters(GenVar);
   }
 }

@@ -26,20 +26,20 @@ const Key_Step kDialling[] = {{74, 9, 0}, {76, 9, 1}, {78, 9, 2}, {80, 12, -1}};
 
 void Garden_View::Sandwich_Opened() {
   Dim_Back->set_visible(true);
-  Call("Etc_Method", 0.5f);
+  Schedule("Etc_Method", 0.5f);
 }
 
 void Garden_View::Sandwich_Served() {
   Bubble.Take_Away(Wish_Sandwich);
   Bubble.Show_Wish(Wish_Juice, 10.5f);
   Dim_Back->run(At(3, act::hide()));
-  Call("Eating_Sound", 3);
+  Schedule("Eating_Sound", 3);
   for (int k = 1; k <= 5; ++k) Eating_Frames[k - 1]->run(Flash(2.5f + 0.5f * k, 0.5f));
-  Call("Yoga_Animation", 5.5f);
-  Call_Repeat("Breath_Sound", 2.5f, 1, 5.5f);
-  Call("Normal_Animation", 10.5f);
-  Call("GenRightPointer_Method", 10.5f);
-  Next_Setter();
+  Schedule("Yoga_Animation", 5.5f);
+  Schedule_Repeat("Breath_Sound", 2.5f, 1, 5.5f);
+  Schedule("Normal_Animation", 10.5f);
+  Schedule("GenRightPointer_Method", 10.5f);
+  Arm_Setters(GenVar);
 }
 
 void Garden_View::Open_Mixer() {
@@ -52,9 +52,9 @@ void Garden_View::Open_Mixer() {
   Mixer.Open();
   for (Sprite* part : {Glass_Top, Juice_Cap, Orange_Stick, Glass_Back})
     part->run(act::move_by(1, Design_Point(0, 500)));
-  Next_Setter();
+  Arm_Setters(GenVar);
   Stop_Hint();
-  Call("GenRightPointer_Method", 2);
+  Schedule("GenRightPointer_Method", 2);
 }
 
 // The mixer pours its jar and clears its popup away; the bottle's parts are the garden's.
@@ -69,7 +69,7 @@ void Garden_View::Juice_Poured() {
   for (Sprite* part : {Glass_Top, Glass_Back}) part->run(At(5, act::move_by(1, Design_Point(0, -500))));
   Juice_Box->run(At(7, act::hide()));
   Juice_Bottle->run(At(7, act::show()));
-  Call("GenRightPointer_Method", 7);
+  Schedule("GenRightPointer_Method", 7);
 }
 
 void Garden_View::Drink_Juice() {
@@ -78,18 +78,18 @@ void Garden_View::Drink_Juice() {
   Juice_Bottle->run(act::sequence(act::jump_to(1, Design_Point(412.799164f, 631.887268f), 150, 1), act::delay(3),
                                   act::move_to(1, Design_Point(kJuiceBoxPlace.x, kJuiceBoxPlace.y))));
   Bubble.Pass(Wish_Juice, Wish_Mobile, 0, 8);
-  Call("Drinking_Sound", 1);
-  Call("Yoga_Animation", 3);
-  Call_Repeat("Breath_Sound", 2.5f, 1, 3);
-  Call("Etc_Method", 4);
-  Call("Pain_Animation", 8);
+  Schedule("Drinking_Sound", 1);
+  Schedule("Yoga_Animation", 3);
+  Schedule_Repeat("Breath_Sound", 2.5f, 1, 3);
+  Schedule("Etc_Method", 4);
+  Schedule("Pain_Animation", 8);
   Music_Notes->run(At(8, act::hide()));
-  Call("STOP_SleepingMusic_Var_Method", 8);
+  Schedule("STOP_SleepingMusic_Var_Method", 8);
   Headphones_On->run(
       At(8, act::spawn(act::rotate_by(1, -360), act::move_by(1, Design_Point(0, -550)))));
   Stop_Hint();
-  Call("GenRightPointer_Method", 8);
-  Next_Setter();
+  Schedule("GenRightPointer_Method", 8);
+  Arm_Setters(GenVar);
 }
 
 void Garden_View::Phone_Began(Vec2 p) {
@@ -101,10 +101,10 @@ void Garden_View::Phone_Began(Vec2 p) {
     Phone_Screen->set_visible(true);
     for (Sprite* key : Phone_Keys) key->run(act::scale_to(1, 1));
     for (Sprite* shadow : Number_Shadows) shadow->run(act::scale_to(1, 1));
-    Call("Etc_Method", 0.5f);
+    Schedule("Etc_Method", 0.5f);
     Stop_Hint();
-    Call("GenRightPointer_Method", 1);
-    Next_Setter();
+    Schedule("GenRightPointer_Method", 1);
+    Arm_Setters(GenVar);
   }
   for (const Key_Step& s : kDialling) {
     if (GenVar != s.ready || !Phone_Keys[s.key - 1]->bounding_box().contains(p)) continue;
@@ -117,23 +117,23 @@ void Garden_View::Phone_Began(Vec2 p) {
     }
     Shadow_Numbers[s.digit]->set_visible(true);
     Number_Shadows[s.digit]->set_visible(false);
-    Call("Etc_Method", 0.5f);
-    Call("GenRightPointer_Method", 1);
-    Next_Setter();
+    Schedule("Etc_Method", 0.5f);
+    Schedule("GenRightPointer_Method", 1);
+    Arm_Setters(GenVar);
   }
 }
 
 void Garden_View::Call_The_Ambulance() {
   Bubble.Take_Away(Wish_Mobile);
-  Call("Calling_Sound", 1);
-  Call("Service_Sound", 3);
-  Call("Ambulance_Sound", 8);
+  Schedule("Calling_Sound", 1);
+  Schedule("Service_Sound", 3);
+  Schedule("Ambulance_Sound", 8);
   for (Sprite* key : Phone_Keys) key->run(At(8, act::scale_to(1, 0)));
   for (Sprite* digit : Shadow_Numbers) digit->run(At(8, act::scale_to(1, 0)));
-  Call("GenRightPointer_Method", 8);
+  Schedule("GenRightPointer_Method", 8);
   Dim_Back->run(At(9, act::hide()));
   Phone_Screen->run(At(9, act::hide()));
   Ambulance->run(At(15, act::move_by(1, Design_Point(500, 0))));
-  Call("View_End_Method", 16);
+  Schedule("View_End_Method", 16);
   Bring_Next_Button();  // after its 16 s wait; Action_Var becomes 3 now
 }

@@ -51,9 +51,9 @@ void Garden_View::Picnic_Moved(Vec2 p) {
     } else {
       Arrow_Button->run(act::sequence(act::delay(1), act::move_by(1, Design_Point(-500, 0))));
     }
-    Call("Etc_Method", 1);
+    Schedule("Etc_Method", 1);
     Stop_Hint();
-    Call("GenRightPointer_Method", 2);
+    Schedule("GenRightPointer_Method", 2);
   }
 }
 
@@ -73,12 +73,12 @@ void Garden_View::Call_The_Mother() {
   Arrow_Button->set_position(Design_Point(2000, 2000));
   Play_Click();
   Mom_Skeleton->run(act::move_by(1, Design_Point(-800, 0)));
-  Call("ToolCome_Sound", 0.01f);
-  Call("ToolCome_Sound", 1);
+  Schedule("ToolCome_Sound", 0.01f);
+  Schedule("ToolCome_Sound", 1);
   Bubble.Show_Wish(Wish_Water, 1);
   Glass_Frames[0]->run(act::sequence(act::delay(1), act::move_by(1, Design_Point(500, 0))));
-  Next_Setter();
-  Call("Etc_Method", 0.5f);
+  Arm_Setters(GenVar);
+  Schedule("Etc_Method", 0.5f);
   Stop_Hint();
-  Call("GenRightPointer_Method", 2);
+  Schedule("GenRightPointer_Method", 2);
 }

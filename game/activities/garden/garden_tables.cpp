@@ -61,7 +61,7 @@ const BurstCase kBursts[] = {
     {68, {610.799011f, 106.366425f}, 0.5f},
 };
 
-const Setter_Row kSetters[] = {
+const SetterCase kSetters[] = {
     {2, 1, 3.1f},   {5, 4, 3.1f},   {7, 6, 1.1f},   {9, 8, 1.1f},   {11, 10, 2.1f}, {27, 26, 2.1f},
     {30, 29, 4.4f}, {33, 32, 9.1f}, {35, 34, 6.1f}, {38, 37, 6.1f}, {42, 41, 1.1f}, {45, 44, 1.1f},
     {48, 47, 1.1f}, {51, 50, 1.1f}, {54, 53, 10.6f}, {56, 55, 2.1f}, {58, 57, 1.1f}, {61, 60, 1.1f},
@@ -73,7 +73,7 @@ const Setter_Row kSetters[] = {
 
 std::span<const HintCase> Hints() { return kHints; }
 std::span<const BurstCase> Bursts() { return kBursts; }
-std::span<const Setter_Row> Setters() { return kSetters; }
+std::span<const SetterCase> Setters() { return kSetters; }
 
 const Vec2 kTrashHomes[8] = {
     {681.598999f, 640.901367f}, {513.599121f, 502.985931f}, {459.599121f, 619.267578f}, {331.199219f, 691.380188f},

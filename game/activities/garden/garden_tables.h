@@ -9,16 +9,9 @@ namespace garden {
 
 using platform::Vec2;
 
-// `GenVar_N` stores n; it is scheduled when `GenVar` became `when`, `after` seconds later.
-struct Setter_Row {
-  int n;
-  int when;
-  float after;
-};
-
 std::span<const HintCase> Hints();
 std::span<const BurstCase> Bursts();
-std::span<const Setter_Row> Setters();
+std::span<const SetterCase> Setters();
 
 // The bits of trash: where each lies and where a release takes it.
 extern const Vec2 kTrashHomes[8];

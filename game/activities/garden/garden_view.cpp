@@ -94,7 +94,7 @@ bool Garden_View::init() {
   Sandwich.Make(Basket, "sandwitch_popup_bg.png");
   Sandwich.hooks.opened = [this] { Sandwich_Opened(); };
   Sandwich.hooks.served = [this] { Sandwich_Served(); };
-  Mixer.Attach({this, [this](int value) { Step_To(value); }},
+  Mixer.Attach({this},
                Mixer_Setup{23, 10, {{265.199249f, 946.47876f}, {500.399109f, 940.168762f}}, {134, 384, 634}});
   Mixer.Make_Nodes([this] { Make_Bottle_Parts(); });
   Mixer.Pour_Target = Glass_Top;
@@ -229,37 +229,13 @@ void Garden_View::Make_Zones() {
 
 // ---- the garden's own scheduled methods ----
 
-void Garden_View::Call(const std::string& method, float delay) {
-  for (const Own_Row& row : kOwnMethods) {
-    if (method != row.name) continue;
-    schedule_once(method, [this, m = row.method](float dt) { (this->*m)(dt); }, delay);
-    return;
-  }
-  Schedule(method, delay);
-}
-
-void Garden_View::Call_Repeat(const std::string& method, float interval, unsigned repeat, float delay) {
-  std::function<void(float)> fn;
+std::function<void(float)> Garden_View::own_method(const std::string& name) {
   for (const Own_Row& row : kOwnMethods)
-    if (method == row.name) fn = [this, m = row.method](float dt) { (this->*m)(dt); };
-  if (!fn) {
-    const char* file = One_Effect_File(method, info().tile);
-    if (!file) return;
-    fn = [file](float) { Play_Effect(file); };
-  }
-  schedule(method, std::move(fn), interval, repeat, delay);
+    if (name == row.name) return [this, m = row.method](float dt) { (this->*m)(dt); };
+  return {};
 }
 
-void Garden_View::Step_To(int value) {
-  GenVar = value;
-  Next_Setter();
-}
-
-void Garden_View::Next_Setter() {
-  for (const Setter_Row& row : Setters())
-    if (row.when == GenVar) Schedule_Setter(row.n, row.after);
-}
-
+std::span<const SetterCase> Garden_View::setter_cases() const { return Setters(); }
 std::span<const HintCase> Garden_View::hint_cases() const { return Hints(); }
 std::span<const BurstCase> Garden_View::burst_cases() const { return Bursts(); }
 std::span<int> Garden_View::locked_by(int n) { return n == 2 ? std::span<int>(Trash_Flags) : std::span<int>(); }

@@ -114,20 +114,14 @@ class Garden_View : public Activity_Frame {
   std::span<const HintCase> hint_cases() const override;
   std::span<const BurstCase> burst_cases() const override;
   std::span<int> locked_by(int n) override;
+  std::span<const SetterCase> setter_cases() const override;
+  std::function<void(float)> own_method(const std::string& name) override;
 
   void Step_Began(platform::Vec2 point) override;
   void Step_Moved(platform::Vec2 point) override;
   void Step_Ended(platform::Vec2 point) override;
 
  private:
-  // Schedules one of the garden's own methods, or else a method of the frame, once by name.
-  void Call(const std::string& method, float delay);
-  // A method run `1 + repeat` times, `interval` apart, the first after `delay`.
-  void Call_Repeat(const std::string& method, float interval, unsigned repeat, float delay);
-  // Schedules the setter that follows the value `GenVar` holds now, with its delay.
-  void Next_Setter();
-  // Stores a step value and schedules the setter that follows it.
-  void Step_To(int value);
 
   void Make_Clean_Up();
   void Make_Picnic_Ghosts_And_First_Items();

@@ -94,11 +94,11 @@ void Garden_View::Pour_Water() {
   for (int k = 1; k <= 9; ++k) Bottle_Pour_Frames[k - 1]->run(Flash(1 + 0.2f * (k - 1), 0.2f));
   for (int k = 1; k <= 7; ++k) Glass_Frames[k - 1]->run(Flash(1 + 0.2f * (k - 1), 0.2f));
   Glass_Frames[7]->run(act::sequence(act::delay(2.4f), act::show(), act::delay(0.2f)));
-  Call("WaterPouring_Sound", 1);
-  Call("Etc_Method", 2.8f);
-  Next_Setter();
+  Schedule("WaterPouring_Sound", 1);
+  Schedule("Etc_Method", 2.8f);
+  Arm_Setters(GenVar);
   Stop_Hint();
-  Call("GenRightPointer_Method", 4.3f);
+  Schedule("GenRightPointer_Method", 4.3f);
 }
 
 void Garden_View::Drink_Water() {
@@ -109,20 +109,20 @@ void Garden_View::Drink_Water() {
   for (int k = 1; k <= 7; ++k) Drink_Frames[k - 1]->run(Flash(1 + 0.2f * (k - 1), 0.2f));
   Drink_Frames[7]->run(act::sequence(act::delay(2.4f), act::show(), act::delay(0.5f),
                                      act::move_by(1, Design_Point(-500, 0))));
-  Call("Drinking_Sound", 1);
-  Call("ToolBack_Sound", 3.5f);
-  Call("Yoga_Animation", 4);
-  Call_Repeat("Breath_Sound", 2.5f, 1, 4);
-  Call("Normal_Animation", 9);
-  Call("Etc_Method", 2.5f);
-  Next_Setter();
+  Schedule("Drinking_Sound", 1);
+  Schedule("ToolBack_Sound", 3.5f);
+  Schedule("Yoga_Animation", 4);
+  Schedule_Repeat("Breath_Sound", 2.5f, 1, 4);
+  Schedule("Normal_Animation", 9);
+  Schedule("Etc_Method", 2.5f);
+  Arm_Setters(GenVar);
   Stop_Hint();
-  Call("GenRightPointer_Method", 9);
+  Schedule("GenRightPointer_Method", 9);
 }
 
 void Garden_View::Play_Radio() {
   GenVar = 34;
-  Call_Repeat("SleepingMusic_Method", 3, 1, 0.01f);
+  Schedule_Repeat("SleepingMusic_Method", 3, 1, 0.01f);
   Bubble.Pass(Wish_Radio, Wish_Headphones, 0, 6);
   auto to = [](float seconds, float sx, float sy) {
     return act::scale_to(seconds, Design_ScaleX() * sx, Design_ScaleY() * sy);
@@ -132,10 +132,10 @@ void Garden_View::Play_Radio() {
                            bounce(0.9f, 1.1f), bounce(1.1f, 0.9f), bounce(0.9f, 1.1f), to(0.01f, 1, 1)));
   Music_Notes->run(act::sequence(act::show(), act::delay(6), act::hide()));
   Play_Click();
-  Next_Setter();
-  Call("Etc_Method", 6);
+  Arm_Setters(GenVar);
+  Schedule("Etc_Method", 6);
   Stop_Hint();
-  Call("GenRightPointer_Method", 6);
+  Schedule("GenRightPointer_Method", 6);
 }
 
 void Garden_View::Headphones_On_Head() {
@@ -145,12 +145,12 @@ void Garden_View::Headphones_On_Head() {
   Headphones_On->run(act::jump_to(1, Design_Point(389.999146f, 467.831055f), 150, 1));
   Music_Notes->set_position(Design_Point(466.799164f, 447.098633f));
   Music_Notes->run(At(1, act::show()));
-  Call("Yoga_Animation", 1);
-  Call_Repeat("Breath_Sound", 2.5f, 1, 1);
-  Call("SleepingMusic_Var_Method", 1);
-  Call("Normal_Animation", 6);
-  Call("Etc_Method", 1.5f);
-  Next_Setter();
+  Schedule("Yoga_Animation", 1);
+  Schedule_Repeat("Breath_Sound", 2.5f, 1, 1);
+  Schedule("SleepingMusic_Var_Method", 1);
+  Schedule("Normal_Animation", 6);
+  Schedule("Etc_Method", 1.5f);
+  Arm_Setters(GenVar);
   Stop_Hint();
-  Call("GenRightPointer_Method", 6);
+  Schedule("GenRightPointer_Method", 6);
 }
