@@ -142,8 +142,19 @@ void Wobble(Node* picture) {
                              act::rotate_to(0.1f, 0)));
 }
 
+namespace {
+constexpr const char* kOnItsWayHome = "Return_Home";
+}  // namespace
+
 void Return_Home(Node* item, Vec2 home, bool eased, const char* sound) {
   Play_Effect(sound);
   const TimedAct move = act::move_to(0.5f, Design_Point(home.x, home.y));
   item->run(eased ? act::ease_back_out(move) : move);
+  item->schedule_once(kOnItsWayHome, [](float) {}, 0.5f);
+}
+
+void Pick_Up(Node* item) {
+  if (!item->is_scheduled(kOnItsWayHome)) return;
+  item->unschedule(kOnItsWayHome);
+  item->stop_all_actions();
 }

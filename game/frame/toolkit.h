@@ -72,6 +72,9 @@ void Bin_Throw(Activity_Frame* activity, platform::Node* item, Container contain
 void Wobble(platform::Node* picture);
 
 // Takes an unfinished drag home in 0.5 s (with the ease-back-out curve when `eased`) and plays
-// the return sound.
+// the return sound. The item counts as on its way home for those 0.5 s.
 void Return_Home(platform::Node* item, platform::Vec2 home, bool eased = true,
                  const char* sound = "general_tools_back_to_place.mp3");
+// A pick-up: an item still on its way home stops its return where it is (and everything else it
+// runs); one that is not on its way keeps what it runs.
+void Pick_Up(platform::Node* item);

@@ -1,7 +1,6 @@
 #include "game/activities/bagpack/bagpack_view.h"
 
 
-#include "game/activities/bagpack/held_item.h"
 #include "game/activities/bagpack/node_table.h"
 #include "game/app/globals.h"
 #include "game/app/scene_factory.h"
@@ -565,35 +564,35 @@ void BagPack_View::Step_Ended(Vec2) {
 void BagPack_View::Dressing_Ended() {
   if (GenVar == 6) {
     Step_To(5);
-    Send_Home(Dress_Card, kDressCardHome);
+    Return_Home(Dress_Card, kDressCardHome);
   }
   if (GenVar == 9) {
     Step_To(8);
-    Send_Home(Shoes_Card, kShoesCardHome);
+    Return_Home(Shoes_Card, kShoesCardHome);
   }
 }
 
 void BagPack_View::Packing_Ended() {
   if (Purse_Flag == 1) {
     Purse_Flag = 0;
-    Send_Home(Purse, kPurseHome);
+    Return_Home(Purse, kPurseHome);
     Schedule("TrashScale_1", 0.5f);
     Schedule("TrashZorder_Decrease", 0.5f);
   }
   if (Key_Flag == 1) {
     Key_Flag = 0;
-    Send_Home(Key, kKeyHome);
+    Return_Home(Key, kKeyHome);
     Schedule("TrashScale_2", 0.5f);
     Schedule("TrashZorder_Decrease", 0.5f);
   }
   if (GenVar == 26) {
     Step_To(25);
-    Send_Home(Yoga_Mat, kMatHome);
+    Return_Home(Yoga_Mat, kMatHome);
     Schedule("YogamatZorder_Decrease", 0.5f);
   }
   if (GenVar == 29) {
     Step_To(28);
-    Send_Home(Mobile, kPhoneHome);
+    Return_Home(Mobile, kPhoneHome);
   }
 }
 
@@ -601,6 +600,6 @@ void BagPack_View::Drink_Ended() {
   Mixer.Ended({});
   if (GenVar == 47) {
     Step_To(46);
-    Send_Home(Juice_Bottle, kBottleHome);
+    Return_Home(Juice_Bottle, kBottleHome);
   }
 }

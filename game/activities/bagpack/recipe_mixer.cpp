@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "game/activities/bagpack/held_item.h"
 #include "game/activities/bagpack/node_table.h"
 #include "game/app/globals.h"
 #include "game/frame/sounds.h"
@@ -329,14 +328,14 @@ void Recipe_Mixer::Ended(Vec2) {
     if (Fruit_Flags[k] == 1) Let_Go(k);
   if (genvar() == step(36)) {
     host_.activity->Step_To(step(35));
-    Send_Home(Mixer_Cap, kLidAtRest);
+    Return_Home(Mixer_Cap, kLidAtRest);
   }
   if (genvar() == step(41)) {
     host_.activity->Step_To(step(40));
-    Send_Home(Mixer_Cap, kLidOnJar);
+    Return_Home(Mixer_Cap, kLidOnJar);
   }
   if (genvar() == step(44)) {
     host_.activity->Step_To(step(43));
-    Send_Home(Pour_Frames[0], kJarHome);
+    Return_Home(Pour_Frames[0], kJarHome);
   }
 }

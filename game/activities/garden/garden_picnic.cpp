@@ -9,23 +9,13 @@
 using namespace platform;
 using namespace garden;
 
-namespace {
-
-// Marks an item on its way back from a release for as long as that way takes. Only then does a
-// pick-up stop the item's actions: one taken while it is still coming in keeps coming in.
-const char* const kGoingHome = "Picnic_Going_Home";
-
-}  // namespace
 
 void Garden_View::Picnic_Began(Vec2 p) {
   for (const Picnic_Row& row : kPicnic) {
     if (GenVar != row.tap || !(this->*row.item)->bounding_box().contains(p)) continue;
     GenVar = row.tap + 1;
     Sprite* item = this->*row.item;
-    if (item->is_scheduled(kGoingHome)) {
-      item->unschedule(kGoingHome);
-      item->stop_all_actions();
-    }
+    Pick_Up(item);  // only on its way home: one taken while still coming in keeps coming in
     (this->*row.ghost)->set_visible(true);
     Play_Click();
     Stop_Hint();
@@ -62,7 +52,6 @@ void Garden_View::Picnic_Ended() {
     if (GenVar != row.tap + 1) continue;
     GenVar = row.tap;
     Return_Home(this->*row.item, kPicnicSpot);
-    (this->*row.item)->schedule_once(kGoingHome, [](float) {}, 0.5f);
     (this->*row.ghost)->set_visible(false);
   }
 }
