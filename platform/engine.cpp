@@ -28,15 +28,18 @@ struct Timer {
   std::uint64_t seq = 0;
 };
 
+void ActionRun::detach() {
+  stopped = true;
+  if (!node) return;
+  auto& v = node->runs_;
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  node = nullptr;  // the node no longer knows this run and may go before it is swept
+}
+
 void ActionRun::stop() {
   if (stopped) return;
-  stopped = true;
-  if (node) {
-    auto& v = node->runs_;
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
-    action->stop_early();
-    node = nullptr;  // the node no longer knows this run and may go before it is swept
-  }
+  if (node) action->stop_early();
+  detach();
 }
 
 Engine& Engine::get() {
@@ -248,10 +251,7 @@ void Engine::action_pass(double dt) {
     const double left = r->action->step(dt);
     if (r->stopped || left < 0) continue;
     // Finished: it leaves the node without the stop hook (its last update already ran).
-    r->stopped = true;
-    auto& v = r->node->runs_;
-    v.erase(std::remove(v.begin(), v.end(), r), v.end());
-    r->node = nullptr;
+    r->detach();
   }
   std::erase_if(runs_, [](const std::unique_ptr<ActionRun>& r) { return r->stopped; });
 }
@@ -420,13 +420,20 @@ std::vector<Node*> front_to_back(Scene* scene) {
   std::reverse(order.begin(), order.end());
   return order;
 }
+
+// The listeners of one kind, in the order their nodes are dispatched to.
+template <class Listener>
+std::vector<std::shared_ptr<Listener>> listeners_in_order(
+    Scene* scene, const std::vector<std::shared_ptr<Listener>>& (Node::*of)() const) {
+  std::vector<std::shared_ptr<Listener>> out;
+  for (Node* n : front_to_back(scene))
+    for (const auto& l : (n->*of)()) out.push_back(l);
+  return out;
+}
 }  // namespace
 
 std::vector<std::shared_ptr<TouchListener>> Engine::touch_order() const {
-  std::vector<std::shared_ptr<TouchListener>> out;
-  for (Node* n : front_to_back(running_.get()))
-    for (const auto& l : n->touch_listeners()) out.push_back(l);
-  return out;
+  return listeners_in_order(running_.get(), &Node::touch_listeners);
 }
 
 void Engine::touch_began(Vec2 view) {
@@ -466,10 +473,7 @@ void Engine::touch_ended(Vec2 view) {
 
 void Engine::key_released(int key) {
   if (input_blocked()) return;
-  std::vector<std::shared_ptr<KeyListener>> listeners;
-  for (Node* n : front_to_back(running_.get()))
-    for (const auto& l : n->key_listeners()) listeners.push_back(l);
-  for (const auto& l : listeners)
+  for (const auto& l : listeners_in_order(running_.get(), &Node::key_listeners))
     if (l->released && l->node->is_running()) l->released(key);
   drain_pool();
 }

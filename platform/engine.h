@@ -28,6 +28,8 @@ struct ActionRun {
   std::unique_ptr<Action> action;
   bool stopped = false;
   void stop();
+  // Leaves the node's list of runs; the run is swept after the next action pass.
+  void detach();
 };
 
 class Engine {
