@@ -4,6 +4,7 @@
 #include "game/app/app_delegate.h"
 #include "platform/app.h"
 #include "platform/engine.h"
+#include "platform/harness.h"
 #include "platform/jni/java_bridge.h"
 #include "platform/jni/java_half.h"
 #include "platform/random.h"
@@ -74,7 +75,13 @@ void GameRunner::frames(int n) { harness_.frames(n); }
 void GameRunner::seconds(double s) { harness_.seconds(s); }
 void GameRunner::tap(platform::Vec2 design) { harness_.tap(design); }
 void GameRunner::tap(platform::Node* node) { harness_.tap(node); }
-void GameRunner::background() { platform::Application::current()->entered_background(); }
-void GameRunner::foreground() { platform::Application::current()->entering_foreground(); }
+void GameRunner::background() {
+  platform::Harness::note("background");
+  platform::Application::current()->entered_background();
+}
+void GameRunner::foreground() {
+  platform::Harness::note("foreground");
+  platform::Application::current()->entering_foreground();
+}
 
 }  // namespace host

@@ -1,9 +1,26 @@
 #include "platform/harness.h"
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 
 namespace platform {
+
+namespace {
+std::vector<std::string>* g_input_log = nullptr;
+
+std::string script_number(float v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+}  // namespace
+
+void Harness::log_inputs_to(std::vector<std::string>* log) { g_input_log = log; }
+
+void Harness::note(const std::string& line) {
+  if (g_input_log) g_input_log->push_back(line);
+}
 
 Harness::Harness(Size pixels, bool set_design) {
   Engine& e = Engine::get();
@@ -17,6 +34,7 @@ Harness::~Harness() { Engine::get().reset(); }
 void Harness::run(Scene* scene) { Engine::get().run_first(scene); }
 
 void Harness::frames(int n) {
+  if (n > 0) note("frames " + std::to_string(n));
   for (int i = 0; i < n; ++i) Engine::get().step_frame();
 }
 
@@ -33,15 +51,16 @@ bool Harness::to_view(Vec2 design, Vec2& view) const {
   return view.x >= 0 && view.y >= 0 && view.x <= f.width && view.y <= f.height;
 }
 
-void Harness::send(void (Engine::*fn)(Vec2), Vec2 design) {
+void Harness::send(const char* verb, void (Engine::*fn)(Vec2), Vec2 design) {
   Vec2 view;
   if (!to_view(design, view)) return;  // the view only reports touches inside it
+  if (g_input_log) note(std::string(verb) + " " + script_number(design.x) + " " + script_number(design.y));
   (Engine::get().*fn)(view);
 }
 
-void Harness::down(Vec2 p) { send(&Engine::touch_began, p); }
-void Harness::move(Vec2 p) { send(&Engine::touch_moved, p); }
-void Harness::up(Vec2 p) { send(&Engine::touch_ended, p); }
+void Harness::down(Vec2 p) { send("down", &Engine::touch_began, p); }
+void Harness::move(Vec2 p) { send("move", &Engine::touch_moved, p); }
+void Harness::up(Vec2 p) { send("up", &Engine::touch_ended, p); }
 
 void Harness::tap(Vec2 p) {
   down(p);
@@ -58,7 +77,10 @@ void Harness::drag(Vec2 from, Vec2 to, int steps) {
   up(to);
 }
 
-void Harness::key(int code) { Engine::get().key_released(code); }
+void Harness::key(int code) {
+  note("key " + std::to_string(code));
+  Engine::get().key_released(code);
+}
 
 Vec2 Harness::centre_of(Node* node) {
   const Box b = node->bounding_box();

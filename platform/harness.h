@@ -35,6 +35,12 @@ class Harness {
   void drag(Vec2 from, Vec2 to, int steps = 10);
   void key(int code = 6);
 
+  // While a log is set, every frame run and every touch and key sent through a harness is
+  // written to it as a line of the host's script language ("frames 1", "down X Y", ...), so a
+  // driven session can be replayed by the host. `note` adds a line of the caller's own.
+  static void log_inputs_to(std::vector<std::string>* log);
+  static void note(const std::string& line);
+
   // The centre of a node's current bounding box in the design space.
   static Vec2 centre_of(Node* node);
   void tap(Node* node) { tap(centre_of(node)); }
@@ -46,7 +52,7 @@ class Harness {
   std::vector<Node*> all_nodes() const;
 
  private:
-  void send(void (Engine::*fn)(Vec2), Vec2 design);
+  void send(const char* verb, void (Engine::*fn)(Vec2), Vec2 design);
 };
 
 }  // namespace platform

@@ -98,6 +98,15 @@ class Bag_Play {
   // Starts the game and opens tile 1 from the menu.
   Bag_Play(int recipe, From_Menu) {
     platform::random_use_sequence({static_cast<std::uint32_t>(recipe)});
+    open_from_menu();
+  }
+  // The same with the random source seeded as the host seeds it.
+  struct Seeded {
+    std::uint64_t seed;
+  };
+  explicit Bag_Play(Seeded s) : game(host::RunOptions{.java = false, .seed = s.seed}) { open_from_menu(); }
+
+  void open_from_menu() {
     game.seconds(8.7);
     game.tap(game.harness().find_one("velmora_play.png"));
     game.seconds(2.1);
@@ -833,6 +842,40 @@ TEST(BagPackPlay, EveryRecipePlaysFromTheMenuThroughTheNextButtonToTheGarden) {
     EXPECT_EQ(running_scene(), "Garden_View");
     EXPECT_TRUE(Engine::get().records().of_kind("missing_asset").empty());
   }
+  level_count = 0;
+  Action_Var = 0;
+  which_level = 0;
+}
+
+// With GOLDEN_RECORD_DIR set, plays the activity from the menu into the garden once for each
+// recipe, each with the first seed that draws it, and writes the sessions as host scripts.
+TEST(BagPackPlay, RecordsAGoldenPlaythroughForEachRecipe) {
+  if (!Golden_Script::recording()) GTEST_SKIP() << "GOLDEN_RECORD_DIR is not set";
+  bool done[6] = {};
+  for (std::uint64_t seed = 1; seed < 400 && std::count(done, done + 6, true) < 6; ++seed) {
+    Golden_Script script;
+    Bag_Play p(Bag_Play::Seeded{seed});
+    p.play_to(33);
+    const std::vector<int> shown = p.shown_recipe();
+    int recipe = -1;
+    for (int r = 0; r < 6; ++r)
+      if (shown == std::vector<int>(std::begin(kRecipes[r]), std::end(kRecipes[r]))) recipe = r;
+    ASSERT_GE(recipe, 0);
+    if (done[recipe]) continue;
+    done[recipe] = true;
+    p.play_to(48);
+    ASSERT_EQ(p.step(), 48);
+    p.wait(2.05);
+    p.tap(p.view->Next_Button);
+    p.game.frames(1);
+    p.game.seconds(0.8);
+    p.game.seconds(8.8);
+    ASSERT_EQ(running_scene(), "Garden_View");
+    p.game.seconds(1);
+    script.save("bagpack_recipe" + std::to_string(recipe), seed,
+                "Bag-packing from the menu with recipe " + std::to_string(recipe) + ", into the garden");
+  }
+  EXPECT_EQ(std::count(done, done + 6, true), 6);
   level_count = 0;
   Action_Var = 0;
   which_level = 0;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -91,5 +94,48 @@ template <class Screen = platform::Layer>
 Screen* running_layer() {
   return static_cast<Screen*>(platform::Engine::get().running_scene()->children().front().get());
 }
+
+}  // namespace game_test
+
+namespace game_test {
+
+// Records a driven session as a host script for the golden traces (tests/golden/README.md). It
+// records only while GOLDEN_RECORD_DIR names a folder; `save` writes <folder>/<name>.script with
+// the host options on its first line, runs of frames joined into one command.
+class Golden_Script {
+ public:
+  Golden_Script() {
+    if (const char* dir = std::getenv("GOLDEN_RECORD_DIR")) {
+      dir_ = dir;
+      platform::Harness::log_inputs_to(&lines_);
+    }
+  }
+  ~Golden_Script() { platform::Harness::log_inputs_to(nullptr); }
+  Golden_Script(const Golden_Script&) = delete;
+  Golden_Script& operator=(const Golden_Script&) = delete;
+
+  static bool recording() { return std::getenv("GOLDEN_RECORD_DIR") != nullptr; }
+
+  void save(const std::string& name, std::uint64_t seed, const std::string& what) {
+    if (dir_.empty()) return;
+    std::ofstream out(dir_ + "/" + name + ".script");
+    out << "# game_host --no-java --seed " << seed << "\n# " << what << "\n";
+    long pending = 0;
+    for (const std::string& line : lines_) {
+      if (line.rfind("frames ", 0) == 0) {
+        pending += std::stol(line.substr(7));
+        continue;
+      }
+      if (pending) out << "frames " << pending << "\n";
+      pending = 0;
+      out << line << "\n";
+    }
+    if (pending) out << "frames " << pending << "\n";
+  }
+
+ private:
+  std::string dir_;
+  std::vector<std::string> lines_;
+};
 
 }  // namespace game_test

@@ -223,6 +223,7 @@ struct Garden {
     drag(g->Sandwich.Bread_Top, g->Sandwich.Stack_Zone);
     wait(10.7);
   }
+  std::vector<int> juice_recipe;  // the fruits of the last juice made
   // The recipe's fruits are the ones whose recipe picture shows.
   std::vector<int> Recipe() const {
     std::vector<int> fruits;
@@ -235,7 +236,8 @@ struct Garden {
     tap(g->Juice_Box);
     wait(2.2);
     Recipe_Mixer& m = g->Mixer;
-    for (int k : Recipe()) drag(m.Mixer_Fruits[k], m.Mixer_Mouth_Zone);
+    juice_recipe = Recipe();
+    for (int k : juice_recipe) drag(m.Mixer_Fruits[k], m.Mixer_Mouth_Zone);
     wait(1.2);
     drag(m.Mixer_Cap, m.Mixer_Back_Part);
     wait(1.2);

@@ -604,4 +604,42 @@ TEST(GardenPlaythrough, FromTheMenuThroughTheAmbulanceToTheHospital) {
   EXPECT_TRUE(played.missing.empty()) << testing::PrintToString(played.missing);
 }
 
+// With GOLDEN_RECORD_DIR set, plays the garden from the menu into the hospital once for each juice
+// recipe, each with the first seed that draws it, and writes the sessions as host scripts.
+TEST(GardenPlaythrough, RecordsAGoldenPlaythroughForEachRecipe) {
+  if (!Golden_Script::recording()) GTEST_SKIP() << "GOLDEN_RECORD_DIR is not set";
+  std::vector<std::vector<int>> done;
+  for (std::uint64_t seed = 1; seed < 400 && done.size() < 6; ++seed) {
+    Golden_Script script;
+    Garden p({.java = false, .seed = seed}, false);
+    p.game.seconds(8.7);
+    p.tap(p.h.find_one("velmora_play.png"));
+    p.game.seconds(2.1);
+    p.tap(p.h.find_one("play_button.png"));
+    p.game.seconds(3.1);
+    p.tap(p.h.find_one("level_02.png"));
+    p.game.frames(1);
+    ASSERT_EQ(running_scene(), "Garden_View");
+    p.Take_Over();
+    p.Play_To(Stage::juice_drunk);
+    if (std::find(done.begin(), done.end(), p.juice_recipe) != done.end()) continue;
+    done.push_back(p.juice_recipe);
+    p.Call_Ambulance();
+    p.wait(17.2);
+    p.tap(p.h.find_one("next0.png"));
+    p.wait(0.9);
+    p.wait(9);
+    ASSERT_EQ(running_scene(), "Surgery_View");
+    p.wait(1);
+    std::string fruits;
+    for (int k : p.juice_recipe) fruits += std::to_string(k);
+    script.save("garden_recipe" + std::to_string(done.size() - 1), seed,
+                "The garden from the menu with the juice of fruits " + fruits + ", into the hospital");
+  }
+  EXPECT_EQ(done.size(), 6u);
+  level_count = 0;
+  which_level = 0;
+  Action_Var = 0;
+}
+
 }  // namespace
