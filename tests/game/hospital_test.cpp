@@ -130,3 +130,299 @@ TEST(HospitalPlaythrough, EachPauseEndsItsDelayAfterItBegan) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<double> Music_Plays(const char* file, std::size_t from, double start) {
+  std::vector<double> out;
+  for (const auto& r : Engine::get().records().all())
+    if (&r - &Engine::get().records().all()[0] >= static_cast<long>(from) && r.kind == "audio" &&
+        r.name == "music_play" && r.args.at(0) == file)
+      out.push_back(r.clock - start);
+  return out;
+}
+
+// The hospital opened on its own and played up to a stage; `t0` is the clock at that stage.
+struct At_Stage {
+  Hospital p;
+  Hospital::Mark t0;
+  explicit At_Stage(Stage stage) {
+    p.Play_To(stage);
+    t0 = p.mark();
+  }
+  double since() const { return Engine::get().clock() - t0.clock; }
+  void until(double t) { run_until(p.game, t0.clock, t); }
+};
+
+TEST(HospitalSkip, ATouchOnTheHiddenButtonDoesNothing) {
+  for (double at : {1.0, 5.0}) {
+    SCOPED_TRACE(at);
+    At_Stage a(Stage::injection);
+    Surgery_View* s = a.p.s;
+    const std::size_t bursts = a.p.h.find("Gen_Par.plist").size();
+    a.until(at);
+    ASSERT_FALSE(s->Skip_Button->visible());
+    a.p.tap(s->Skip_Button);
+    a.p.game.frames(1);
+    EXPECT_EQ(s->GenVar, 24);
+    a.until(4);
+    // The injection's burst and praise come as they would without the touch.
+    const auto now = a.p.h.find("Gen_Par.plist");
+    ASSERT_EQ(now.size(), bursts + 1);
+    EXPECT_EQ(now.back()->position(), (Vec2{537.60199f, 513.348083f}));
+    const auto heard = a.p.heard_since(a.t0);
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const Heard& h) { return h.file == "praise"; }), 1);
+    EXPECT_TRUE(std::none_of(heard.begin(), heard.end(), [](const Heard& h) { return h.file == "button_touch_Wood.mp3"; }));
+    a.until(15);
+    EXPECT_LT(s->Machine_Dust->position().x, 0) << "the machine waits for its slide at 16 s";
+  }
+}
+
+TEST(HospitalSkip, TheShownButtonSkipsAndTheTypewriterRunsOnUnseen) {
+  At_Stage a(Stage::injection);
+  Surgery_View* s = a.p.s;
+  a.until(12);
+  ASSERT_TRUE(s->Skip_Button->visible());
+  const Hospital::Mark skipped = a.p.mark();
+  a.p.tap(s->Skip_Button);
+  a.p.game.frames(1);
+  EXPECT_EQ(s->GenVar, 25);
+  EXPECT_FALSE(s->Story.Story_Label->visible());
+  EXPECT_FALSE(s->Story_Panel->visible());
+  EXPECT_EQ(s->Skip_Button->position(), (Vec2{2500, 2500}));
+  a.until(13.2);
+  EXPECT_EQ(s->Machine_Dust->position(), (Vec2{384, 480}));
+  EXPECT_EQ(s->Weight_Machine[1]->position(), (Vec2{645.59906f, 371.380371f}));
+  a.until(13.7);
+  EXPECT_EQ(s->GenVar, 24);
+  EXPECT_TRUE(s->Hint_Hand->visible() || s->Hint_Hand->position() == (Vec2{415.199158f, 431.774719f}));
+  a.until(17);
+  // The birth clip at 11 s, the tune at the Skip, and again when the unseen typewriter ends.
+  const auto birth = Music_Plays("BabyBirth10.mp3", a.t0.records, a.t0.clock);
+  ASSERT_EQ(birth.size(), 1u);
+  EXPECT_NEAR(birth[0], 11.01, 1.5 / 60);
+  const auto tune = Music_Plays("BGM_game3_brisk.mp3", skipped.records, a.t0.clock);
+  ASSERT_GE(tune.size(), 2u);
+  EXPECT_NEAR(tune[0], 12, 1.5 / 60);
+  EXPECT_NEAR(tune[1], 11 + 4.53, 2.5 / 60);
+  // Skip's own tool sound replaced the one due at 16 s.
+  EXPECT_EQ(a.p.times_of("tool_aayu.mp3", skipped).size(), 1u);
+}
+
+TEST(HospitalBirth, TheToolSoundDueAt16sIsReArmedTo4sAndTheHintBlinksWhereTheMachineWillBe) {
+  At_Stage a(Stage::injection);
+  Surgery_View* s = a.p.s;
+  a.until(14.3);
+  EXPECT_EQ(s->Hint_Hand->position(), (Vec2{415.199158f, 431.774719f}));
+  EXPECT_TRUE(s->Hint_Hand->visible());
+  EXPECT_LT(s->Machine_Dust->bounding_box().max_x(), 0) << "nothing to tap there yet";
+  a.until(18);
+  const auto come = a.p.times_of("tool_aayu.mp3", a.t0);
+  ASSERT_EQ(come.size(), 1u);
+  EXPECT_NEAR(come[0], 4, 1.5 / 60);
+  EXPECT_EQ(s->Machine_Dust->position(), (Vec2{384, 480}));
+}
+
+TEST(HospitalWeighing, ThePopupSoundRepeatsEvery5sToTheEndOfTheScene) {
+  At_Stage a(Stage::towel);
+  a.p.Play_To(Stage::certificate);
+  a.until(41);
+  const auto times = a.p.times_of("open_the_popup.mp3", a.t0);
+  ASSERT_EQ(times.size(), 8u);
+  for (std::size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], 5.0 * (i + 1), 1.5 / 60);
+}
+
+// A tool taken again on its way home stays in the hand, and its panel stays hidden.
+TEST(HospitalRepick, AToolTakenAgainOnItsWayHomeStaysInTheHand) {
+  struct Case {
+    const char* tool;
+    Stage before;
+    double wait;
+    platform::Sprite* Surgery_View::*panel;
+    platform::Sprite* Surgery_View::*use;
+    int held;
+  };
+  const Case cases[] = {
+      {"stethoscope", Stage::thermometer, 7.6, &Surgery_View::Steth_Panel, &Surgery_View::Steth_Use, 3},
+      {"blower", Stage::dust, 1.1, &Surgery_View::Blower_Panel, &Surgery_View::Blower_Use, 31},
+      {"towel", Stage::liquid, 3.7, &Surgery_View::Towel_Panel, &Surgery_View::Towel_Use, 35},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    At_Stage a(c.before);
+    Surgery_View* s = a.p.s;
+    a.p.wait(c.wait);
+    platform::Sprite* panel = s->*c.panel;
+    platform::Sprite* use = s->*c.use;
+    const Vec2 grip = centre(panel);
+    a.p.h.down(grip);
+    a.p.game.frames(1);
+    a.p.h.move({600, 300});
+    a.p.game.frames(1);
+    a.p.h.up({600, 300});
+    a.p.wait(0.2);
+    a.p.h.down(grip);
+    ASSERT_EQ(s->GenVar, c.held);
+    a.p.wait(0.6);
+    EXPECT_TRUE(use->visible());
+    EXPECT_FALSE(panel->visible());
+    a.p.h.move({500, 250});
+    a.p.game.frames(1);
+    EXPECT_EQ(use->position(), (Vec2{500, 250}));
+    if (c.held == 31) {
+      EXPECT_TRUE(s->Dryer_Particle->visible());
+    }
+    a.p.h.up({500, 250});
+  }
+}
+
+TEST(HospitalRepick, TheBottleTakenAgainOnItsWayHomeStaysInTheHand) {
+  At_Stage a(Stage::blower);
+  Surgery_View* s = a.p.s;
+  a.p.wait(1.2);
+  const Vec2 grip = centre(s->Liquid_Panel);
+  a.p.h.down(grip);
+  a.p.game.frames(1);
+  a.p.h.move({650, 200});
+  a.p.game.frames(1);
+  a.p.h.up({650, 200});
+  a.p.wait(0.3);
+  a.p.h.down(grip);
+  a.p.wait(0.6);
+  EXPECT_TRUE(s->Liquid_Frames[0]->visible());
+  EXPECT_FALSE(s->Liquid_Panel->visible());
+  a.p.h.move(centre(s->Liquid_Zone));
+  a.p.game.frames(1);
+  EXPECT_EQ(s->GenVar, 5001) << "the bottle in the hand still pours";
+}
+
+TEST(HospitalCertificate, ColourAndPatternCountsWrapSoEveryTapChangesTheCard) {
+  At_Stage a(Stage::certificate);
+  Surgery_View* s = a.p.s;
+  auto shown = [](const std::array<platform::Sprite*, 5>& cards) {
+    int n = 0;
+    for (int k = 0; k < 5; ++k)
+      if (cards[k]->visible()) n = n * 10 + k + 1;
+    return n;
+  };
+  struct Case {
+    platform::Sprite* button;
+    const std::array<platform::Sprite*, 5>* cards;
+    int before;
+  } cases[] = {{s->Cert_Buttons[0], &s->Card_Colors, 3}, {s->Cert_Buttons[1], &s->Card_Patterns, 4}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(shown(*c.cards), c.before);
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i) {
+      a.p.tap(c.button);
+      a.p.wait(0.05);
+      seen.push_back(shown(*c.cards));
+    }
+    // Two taps before the change runs: the count passes 5.
+    a.p.tap(c.button);
+    a.p.tap(c.button);
+    a.p.wait(0.05);
+    seen.push_back(shown(*c.cards));
+    for (int i = 0; i < 2; ++i) {
+      a.p.tap(c.button);
+      a.p.wait(0.05);
+      seen.push_back(shown(*c.cards));
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 1, 2, 3}));
+  }
+}
+
+TEST(HospitalCertificate, StickersShowOneByOneAndTheSeventhTapDoesNothing) {
+  At_Stage a(Stage::certificate);
+  Surgery_View* s = a.p.s;
+  for (int n = 1; n <= 7; ++n) {
+    const std::size_t bursts = a.p.h.find("Gen_Par.plist").size();
+    const Hospital::Mark m = a.p.mark();
+    a.p.tap(s->Cert_Buttons[2]);
+    a.p.wait(0.1);
+    int showing = 0;
+    for (platform::Sprite* sticker : s->Card_Stickers) showing += sticker->visible();
+    EXPECT_EQ(showing, std::min(n, 6));
+    EXPECT_EQ(a.p.h.find("Gen_Par.plist").size(), bursts + (n <= 6 ? 1 : 0));
+    EXPECT_EQ(a.p.heard_since(m).size(), n <= 6 ? 2u : 0u) << "the burst's sound and the praise";
+  }
+}
+
+TEST(HospitalCuff, BulbTapsCountOnlyWhenReadyAndFillTheBar) {
+  At_Stage a(Stage::cuff);
+  Surgery_View* s = a.p.s;
+  std::vector<float> bar;
+  for (double t : {1.0, 2.2, 2.7, 3.3, 3.8, 4.4}) {  // 10, 11, 12, 13, 14, 15
+    a.until(t);
+    a.p.tap(s->Cuff_Frames[1]);
+    a.p.game.frames(1);
+    bar.push_back(s->Cuff_Bar->percentage());
+  }
+  EXPECT_EQ(bar, (std::vector<float>{0, 30, 30, 60, 60, 100}));
+  EXPECT_EQ(s->GenVar, 16);
+}
+
+TEST(HospitalCuff, TheCuffsSuccessPraisesWithoutABurstAndBothToolSoundsTogether) {
+  At_Stage a(Stage::glucose);
+  Surgery_View* s = a.p.s;
+  a.p.wait(12.1);
+  const std::size_t bursts = a.p.h.find("Gen_Par.plist").size();
+  const Hospital::Mark dropped = a.p.mark();
+  a.p.drop(s->Cuff_Panel, a.p.cuff_finger());
+  ASSERT_EQ(s->GenVar, 10);
+  a.p.wait(2.1);
+  EXPECT_EQ(a.p.h.find("Gen_Par.plist").size(), bursts);
+  const auto heard = a.p.heard_since(dropped);
+  std::map<std::string, std::vector<double>> at;
+  for (const Heard& h : heard) at[h.file].push_back(h.at);
+  const double drop = at.at("open_the_popup.mp3").at(0);
+  ASSERT_EQ(at["praise"].size(), 1u);
+  EXPECT_NEAR(at["praise"][0] - drop, 1.25, 1.5 / 60);
+  EXPECT_NEAR(at.at("Pachhu_gayu.mp3").at(0) - drop, 2, 1.5 / 60);
+  EXPECT_NEAR(at.at("tool_aayu.mp3").at(0) - drop, 2, 1.5 / 60);
+}
+
+TEST(HospitalRubs, TheSonographyNeeds245MovesAndAReleaseKeepsTheProgress) {
+  At_Stage a(Stage::tube);
+  Surgery_View* s = a.p.s;
+  a.p.wait(5.1);
+  const Vec2 area = centre(s->Sono_Area);
+  a.p.rub(s->Sono_Panel, area, 100);  // lifted: the tool goes home
+  EXPECT_EQ(s->GenVar, 18);
+  EXPECT_NEAR(s->Sono_Bar->percentage(), 100 * 0.408163265306122, 0.01);
+  EXPECT_EQ(s->Sono_Area->opacity(), 155);
+  EXPECT_EQ(s->Sono_Screens[1]->opacity(), 100);
+  a.p.wait(0.6);
+  a.p.rub(s->Sono_Panel, area, 144, false);
+  EXPECT_EQ(s->GenVar, 19) << "244 moves do not fill the bar";
+  EXPECT_EQ(s->Sono_Area->opacity(), 11);
+  a.p.h.move(area);
+  a.p.game.frames(1);
+  EXPECT_EQ(s->GenVar, 20);
+  EXPECT_EQ(s->Sono_Screens[1]->opacity(), 255);
+  EXPECT_EQ(s->Sono_Bar->percentage(), 99);
+  a.p.h.up(area);
+}
+
+TEST(HospitalTools, APanelOnItsWayTakesNoTapUntilItIsInTheWindow) {
+  At_Stage a(Stage::thermometer);
+  Surgery_View* s = a.p.s;
+  a.p.wait(3);
+  EXPECT_LT(s->Steth_Panel->bounding_box().max_y(), 0);
+  a.p.tap(s->Steth_Panel);
+  a.p.game.frames(1);
+  EXPECT_EQ(s->GenVar, 2);
+  EXPECT_TRUE(s->Steth_Panel->visible());
+  a.p.wait(4.35);  // 7.35 s: sliding, its top edge in the window
+  const platform::Box box = s->Steth_Panel->bounding_box();
+  ASSERT_GT(box.max_y(), 5);
+  a.p.game.tap(Vec2{box.mid_x(), box.max_y() - 5});
+  a.p.game.frames(1);
+  EXPECT_EQ(s->GenVar, 2) << "a tap ends the touch: picked and released at once";
+  EXPECT_FALSE(s->Steth_Panel->visible());
+  a.p.wait(0.6);
+  EXPECT_TRUE(s->Steth_Panel->visible());
+  EXPECT_FALSE(s->Steth_Use->visible());
+}
+
+}  // namespace
