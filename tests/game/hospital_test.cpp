@@ -426,3 +426,29 @@ TEST(HospitalTools, APanelOnItsWayTakesNoTapUntilItIsInTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// With GOLDEN_RECORD_DIR set, plays the hospital from the menu into tile 4 and writes the
+// session as a host script.
+TEST(HospitalPlaythrough, RecordsAGoldenPlaythrough) {
+  if (!Golden_Script::recording()) GTEST_SKIP() << "GOLDEN_RECORD_DIR is not set";
+  Golden_Script script;
+  Hospital p({.java = false, .seed = 1}, false);
+  Reach_The_Hospital(p);
+  ASSERT_EQ(running_scene(), "Surgery_View");
+  p.Take_Over();
+  p.Play_To(Stage::certificate);
+  for (platform::Sprite* button : p.s->Cert_Buttons) {
+    p.tap(button);
+    p.wait(0.2);
+  }
+  Leave_For_Tile_4(p, nullptr);
+  ASSERT_EQ(running_scene(), "Care_View");
+  p.wait(1);
+  script.save("hospital", 1, "The hospital from the menu through the birth and the certificate, into tile 4");
+  level_count = 0;
+  which_level = 0;
+}
+
+}  // namespace
