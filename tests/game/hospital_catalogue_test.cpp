@@ -89,15 +89,19 @@ const Placed kParked[] = {
     {"pattern_01.png", {1143.599182f, 523.718323f}},
 };
 
-TEST(HospitalCatalogue, WhatWaitsIsWhollyOutsideTheWindow) {
-  for (const Placed& p : kParked) EXPECT_TRUE(Wholly_Outside(Box_Of(p))) << Name(p);
+// The picker's ten icons at a column: five rows 70 apart.
+template <class Test>
+void For_Each_Icon(float x, Test test) {
   for (int k = 1; k <= 5; ++k) {
     const float y = 686.25354f - 70 * (k - 1);
-    for (const std::string& icon : {"daiaper_0" + std::to_string(k) + ".png", "daiaper_bottom_" + std::to_string(k) + ".png"}) {
-      const Placed p{icon.c_str(), {1200, y}};
-      EXPECT_TRUE(Wholly_Outside(Box_Of(p))) << Name(p);
-    }
+    for (const std::string& icon : {"daiaper_0" + std::to_string(k) + ".png", "daiaper_bottom_" + std::to_string(k) + ".png"})
+      test(Placed{icon.c_str(), {x, y}});
   }
+}
+
+TEST(HospitalCatalogue, WhatWaitsIsWhollyOutsideTheWindow) {
+  for (const Placed& p : kParked) EXPECT_TRUE(Wholly_Outside(Box_Of(p))) << Name(p);
+  For_Each_Icon(1200, [](const Placed& p) { EXPECT_TRUE(Wholly_Outside(Box_Of(p))) << Name(p); });
 }
 
 // What slides in, where it stops.
@@ -115,13 +119,7 @@ const Placed kInView[] = {
 
 TEST(HospitalCatalogue, WhatComesInStaysInsideTheWindow) {
   for (const Placed& p : kInView) EXPECT_TRUE(Wholly_Inside(Box_Of(p))) << Name(p);
-  for (int k = 1; k <= 5; ++k) {
-    const float y = 686.25354f - 70 * (k - 1);
-    for (const std::string& icon : {"daiaper_0" + std::to_string(k) + ".png", "daiaper_bottom_" + std::to_string(k) + ".png"}) {
-      const Placed p{icon.c_str(), {700, y}};
-      EXPECT_TRUE(Wholly_Inside(Box_Of(p))) << Name(p);
-    }
-  }
+  For_Each_Icon(700, [](const Placed& p) { EXPECT_TRUE(Wholly_Inside(Box_Of(p))) << Name(p); });
 }
 
 // Nodes that one touch tests in turn: a touch meant for one must not reach its neighbour.

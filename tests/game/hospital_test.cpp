@@ -232,6 +232,19 @@ TEST(HospitalWeighing, ThePopupSoundRepeatsEvery5sToTheEndOfTheScene) {
   for (std::size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], 5.0 * (i + 1), 1.5 / 60);
 }
 
+// Picks a tool from its panel, lets it go at `away` and takes it again 0.2 s later, on its way
+// home (the finger stays down).
+void Release_And_Take_Again(Hospital& p, platform::Sprite* panel, Vec2 away) {
+  const Vec2 grip = centre(panel);
+  p.h.down(grip);
+  p.game.frames(1);
+  p.h.move(away);
+  p.game.frames(1);
+  p.h.up(away);
+  p.wait(0.2);
+  p.h.down(grip);
+}
+
 // A tool taken again on its way home stays in the hand, and its panel stays hidden.
 TEST(HospitalRepick, AToolTakenAgainOnItsWayHomeStaysInTheHand) {
   struct Case {
@@ -254,14 +267,7 @@ TEST(HospitalRepick, AToolTakenAgainOnItsWayHomeStaysInTheHand) {
     a.p.wait(c.wait);
     platform::Sprite* panel = s->*c.panel;
     platform::Sprite* use = s->*c.use;
-    const Vec2 grip = centre(panel);
-    a.p.h.down(grip);
-    a.p.game.frames(1);
-    a.p.h.move({600, 300});
-    a.p.game.frames(1);
-    a.p.h.up({600, 300});
-    a.p.wait(0.2);
-    a.p.h.down(grip);
+    Release_And_Take_Again(a.p, panel, {600, 300});
     ASSERT_EQ(s->GenVar, c.held);
     a.p.wait(0.6);
     EXPECT_TRUE(use->visible());
@@ -280,14 +286,7 @@ TEST(HospitalRepick, TheBottleTakenAgainOnItsWayHomeStaysInTheHand) {
   At_Stage a(Stage::blower);
   Surgery_View* s = a.p.s;
   a.p.wait(1.2);
-  const Vec2 grip = centre(s->Liquid_Panel);
-  a.p.h.down(grip);
-  a.p.game.frames(1);
-  a.p.h.move({650, 200});
-  a.p.game.frames(1);
-  a.p.h.up({650, 200});
-  a.p.wait(0.3);
-  a.p.h.down(grip);
+  Release_And_Take_Again(a.p, s->Liquid_Panel, {650, 200});
   a.p.wait(0.6);
   EXPECT_TRUE(s->Liquid_Frames[0]->visible());
   EXPECT_FALSE(s->Liquid_Panel->visible());
