@@ -386,8 +386,17 @@ TEST(HospitalRubs, TheSonographyNeeds245MovesAndAReleaseKeepsTheProgress) {
   Surgery_View* s = a.p.s;
   a.p.wait(5.1);
   const Vec2 area = centre(s->Sono_Area);
+  const std::size_t before = mark();
   a.p.rub(s->Sono_Panel, area, 100);  // lifted: the tool goes home
   EXPECT_EQ(s->GenVar, 18);
+  // The loop starts paused, sounds from the first qualifying move and stops at the release.
+  std::vector<std::string> calls;
+  const std::string id = std::to_string(s->Sono_Sound_Id);
+  for (const auto& e : events({"audio"}, before)) {
+    if (e.name == "effect_play" && e.args.at(0) == "rubbing_cream.mp3") calls.push_back("play looping " + e.args.at(2));
+    if (e.args.size() == 1 && e.args[0] == id && e.name != "effect_resume") calls.push_back(e.name);
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"play looping true", "effect_pause", "effect_stop"}));
   EXPECT_NEAR(s->Sono_Bar->percentage(), 100 * 0.408163265306122, 0.01);
   EXPECT_EQ(s->Sono_Area->opacity(), 155);
   EXPECT_EQ(s->Sono_Screens[1]->opacity(), 100);
@@ -448,6 +457,31 @@ TEST(HospitalPlaythrough, RecordsAGoldenPlaythrough) {
   script.save("hospital", 1, "The hospital from the menu through the birth and the certificate, into tile 4");
   level_count = 0;
   which_level = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HospitalCertificate, ButtonsTakeNoTapBeforeTheCertificateIsReady) {
+  At_Stage a(Stage::dressed);
+  Surgery_View* s = a.p.s;
+  a.p.tap(s->Cert_Next);
+  a.p.wait(1.9);  // the buttons are in, GenVar_39 comes at 2.1 s
+  ASSERT_EQ(s->GenVar, 38);
+  const std::size_t bursts = a.p.h.find("View_End.plist").size();
+  a.p.tap(s->Cert_Buttons[0]);
+  a.p.wait(0.1);
+  EXPECT_EQ(s->Color_Count, 0);
+  EXPECT_EQ(a.p.h.find("View_End.plist").size(), bursts);
+  a.p.wait(0.2);
+  a.p.tap(s->Cert_Buttons[1]);
+  a.p.wait(0.1);
+  const auto big = a.p.h.find("View_End.plist");
+  ASSERT_EQ(big.size(), bursts + 1);
+  EXPECT_EQ(big.back()->position(), (Vec2{384, 512}));
+  EXPECT_FLOAT_EQ(big.back()->scale_x(), 0.7f);
+  EXPECT_TRUE(s->Card_Patterns[0]->visible());
 }
 
 }  // namespace
