@@ -108,7 +108,10 @@ Plan make_plan(Rng& rng, std::uint64_t seed, const SessionSetup& setup) {
     if (!java) plan.options.push_back("--no-java");
     // Mostly late branches, so the endings, the next button and the loading screen get soaked.
     const auto n = static_cast<long>(plan.branch->commands.size());
-    plan.prefix = static_cast<std::size_t>(rng.chance(0.5) ? rng.between(n * 3 / 4, n) : rng.between(0, n));
+    const double r = rng.real(0, 1);
+    plan.prefix = static_cast<std::size_t>(r < 0.35  ? rng.between(0, n)
+                                           : r < 0.7 ? rng.between(n * 3 / 4, n)
+                                                     : rng.between(std::max(0L, n - 12), n));
     plan.events = static_cast<int>(rng.between(10, 80));
     return plan;
   }
@@ -347,7 +350,6 @@ class Driver {
   // After every step: scenes reached, and the live nodes when no scene change is under way.
   void after_step() {
     const std::string s = scene();
-    if (!s.empty()) result_.scenes.insert(s);
     const auto all = nodes();
     for (Node* n : all)
       if (n->name() == kPopup) result_.scenes.insert(kPopup);
@@ -391,8 +393,10 @@ void check_trace(const std::string& trace, SessionResult& result) {
   }
 }
 
-// What the engine recorded that no session may show: error lines of the log, missing assets.
+// The scenes the engine ran, and what no session may show: error lines of the log, missing assets.
 void check_records(SessionResult& result) {
+  for (const platform::Record& r : platform::Engine::get().records().all())
+    if (r.kind == "scene") result.scenes.insert(r.name);
   for (const platform::Record& r : platform::Engine::get().records().all()) {
     if (r.kind == "missing_asset") {
       result.failures.push_back({"missing_asset", r.args.empty() ? r.name : r.args[0] + " " + r.name});
