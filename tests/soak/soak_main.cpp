@@ -340,6 +340,7 @@ int main(int argc, char** argv) {
     }
   }
   for (std::size_t k = 0; k < workers.size(); ++k) std::filesystem::remove(progress_path(o.out, static_cast<int>(k)), ec);
+  if (std::filesystem::is_empty(o.out, ec)) std::filesystem::remove(o.out, ec);  // no failures
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   print_summary(summary, o, wall);
   return summary.failures.empty() ? 0 : 1;
