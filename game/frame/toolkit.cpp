@@ -9,6 +9,12 @@
 
 using namespace platform;
 
+Act After(float delay, Act then) { return act::sequence(act::delay(delay), std::move(then)); }
+
+Act Flash(float from, float shown) {
+  return act::sequence(act::delay(from), act::show(), act::delay(shown), act::hide());
+}
+
 ProgressBar* Make_Rub_Bar(Layer* layer, Vec2 at) {
   ProgressBar* bar = ProgressBar::make("progress_bar_top.png");
   bar->set_midpoint({0.5f, 0});

@@ -13,6 +13,11 @@
 
 class Activity_Frame;
 
+// A delay and one more step, the shape most timelines here take.
+platform::Act After(float delay, platform::Act then);
+// A flip-book frame: shown `from` seconds from now, for `shown` seconds, then hidden.
+platform::Act Flash(float from, float shown);
+
 // The rubbing progress bar: over "progress_bar_top.png", filling upwards, at z-order 200.
 platform::ProgressBar* Make_Rub_Bar(platform::Layer* layer, platform::Vec2 at = {718.79895f, 603.042236f});
 // Its frame "progress_bar_back.png", parked beside the window.

@@ -1,7 +1,7 @@
 #include "game/activities/bagpack/bagpack_view.h"
 
 
-#include "game/activities/bagpack/node_table.h"
+#include "game/shared/sprite_rows.h"
 #include "game/app/globals.h"
 #include "game/app/scene_factory.h"
 #include "game/frame/mood.h"

@@ -8,9 +8,9 @@
 
 #include <span>
 
-#include "game/activities/bagpack/label_text.h"
-#include "game/activities/bagpack/recipe_mixer.h"
-#include "game/activities/bagpack/thought_bubble.h"
+#include "game/shared/label_text.h"
+#include "game/shared/recipe_mixer.h"
+#include "game/shared/thought_bubble.h"
 #include "game/frame/activity_frame.h"
 #include "platform/skeleton.h"
 

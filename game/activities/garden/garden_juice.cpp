@@ -3,6 +3,7 @@
 #include "game/activities/garden/garden_view.h"
 #include "game/app/globals.h"
 #include "game/frame/sounds.h"
+#include "game/frame/toolkit.h"
 #include "platform/action.h"
 
 using namespace platform;
@@ -11,10 +12,6 @@ namespace {
 
 const Vec2 kJuiceBoxPlace{693.59906f, 535.436584f};
 
-Act At(float delay, Act then) { return act::sequence(act::delay(delay), std::move(then)); }
-Act Flash(float from, float shown) {
-  return act::sequence(act::delay(from), act::show(), act::delay(shown), act::hide());
-}
 
 // Steps 74, 76 and 78 take key 9 into digit places 1 to 3; step 80 takes key 12 and calls.
 struct Key_Step {
@@ -32,7 +29,7 @@ void Garden_View::Sandwich_Opened() {
 void Garden_View::Sandwich_Served() {
   Bubble.Take_Away(Wish_Sandwich);
   Bubble.Show_Wish(Wish_Juice, 10.5f);
-  Dim_Back->run(At(3, act::hide()));
+  Dim_Back->run(After(3, act::hide()));
   Schedule("Eating_Sound", 3);
   for (int k = 1; k <= 5; ++k) Eating_Frames[k - 1]->run(Flash(2.5f + 0.5f * k, 0.5f));
   Schedule("Yoga_Animation", 5.5f);
@@ -66,9 +63,9 @@ void Garden_View::Juice_Poured() {
                                 act::move_by(1, Design_Point(0, -500)));
   Juice_Cap->run(cap);
   Orange_Stick->run(cap);
-  for (Sprite* part : {Glass_Top, Glass_Back}) part->run(At(5, act::move_by(1, Design_Point(0, -500))));
-  Juice_Box->run(At(7, act::hide()));
-  Juice_Bottle->run(At(7, act::show()));
+  for (Sprite* part : {Glass_Top, Glass_Back}) part->run(After(5, act::move_by(1, Design_Point(0, -500))));
+  Juice_Box->run(After(7, act::hide()));
+  Juice_Bottle->run(After(7, act::show()));
   Schedule("GenRightPointer_Method", 7);
 }
 
@@ -83,10 +80,10 @@ void Garden_View::Drink_Juice() {
   Schedule_Repeat("Breath_Sound", 2.5f, 1, 3);
   Schedule("Etc_Method", 4);
   Schedule("Pain_Animation", 8);
-  Music_Notes->run(At(8, act::hide()));
+  Music_Notes->run(After(8, act::hide()));
   Schedule("STOP_SleepingMusic_Var_Method", 8);
   Headphones_On->run(
-      At(8, act::spawn(act::rotate_by(1, -360), act::move_by(1, Design_Point(0, -550)))));
+      After(8, act::spawn(act::rotate_by(1, -360), act::move_by(1, Design_Point(0, -550)))));
   Stop_Hint();
   Schedule("GenRightPointer_Method", 8);
   Arm_Setters(GenVar);
@@ -128,12 +125,12 @@ void Garden_View::Call_The_Ambulance() {
   Schedule("Calling_Sound", 1);
   Schedule("Service_Sound", 3);
   Schedule("Ambulance_Sound", 8);
-  for (Sprite* key : Phone_Keys) key->run(At(8, act::scale_to(1, 0)));
-  for (Sprite* digit : Shadow_Numbers) digit->run(At(8, act::scale_to(1, 0)));
+  for (Sprite* key : Phone_Keys) key->run(After(8, act::scale_to(1, 0)));
+  for (Sprite* digit : Shadow_Numbers) digit->run(After(8, act::scale_to(1, 0)));
   Schedule("GenRightPointer_Method", 8);
-  Dim_Back->run(At(9, act::hide()));
-  Phone_Screen->run(At(9, act::hide()));
-  Ambulance->run(At(15, act::move_by(1, Design_Point(500, 0))));
+  Dim_Back->run(After(9, act::hide()));
+  Phone_Screen->run(After(9, act::hide()));
+  Ambulance->run(After(15, act::move_by(1, Design_Point(500, 0))));
   Schedule("View_End_Method", 16);
   Bring_Next_Button();  // after its 16 s wait; Action_Var becomes 3 now
 }

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "game/activities/bagpack/recipe_mixer.h"
-#include "game/activities/bagpack/thought_bubble.h"
-#include "game/activities/garden/sandwich_stack.h"
-#include "game/activities/garden/trash_pulse.h"
+#include "game/shared/recipe_mixer.h"
+#include "game/shared/thought_bubble.h"
+#include "game/shared/sandwich_stack.h"
+#include "game/shared/pulse_items.h"
 #include "game/frame/activity_frame.h"
 #include "game/frame/toolkit.h"
 #include "platform/particles.h"
@@ -125,6 +125,7 @@ class Garden_View : public Activity_Frame {
 
   void Make_Clean_Up();
   void Make_Picnic_Ghosts_And_First_Items();
+  void Make_Picnic_Item(int n);
   void Make_Mother();
   void Make_Wishes();
   void Make_Bottle_Parts();
@@ -162,7 +163,7 @@ class Garden_View : public Activity_Frame {
   void Phone_Began(platform::Vec2 point);
   void Call_The_Ambulance();
 
-  std::unique_ptr<Trash_Pulse> Trash;
+  std::unique_ptr<Pulse_Items> Trash;
   Rub_Task Sweep_Task;
   std::vector<Rub_Finish> Patch_Finish;
 };

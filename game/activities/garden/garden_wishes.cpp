@@ -2,6 +2,7 @@
 #include "game/activities/garden/garden_view.h"
 #include "game/app/globals.h"
 #include "game/frame/sounds.h"
+#include "game/frame/toolkit.h"
 #include "platform/action.h"
 
 using namespace platform;
@@ -12,12 +13,7 @@ const Vec2 kBottlePlace{45.59935f, 412.845154f};
 const Vec2 kFullGlass{316.799225f, 214.53537f};
 const Vec2 kHeadphonesPlace{643.199036f, 187.493149f};
 
-Act At(float delay, Act then) { return act::sequence(act::delay(delay), std::move(then)); }
 
-// A flip-book frame: shown at `from` for `shown` seconds.
-Act Flash(float from, float shown) {
-  return act::sequence(act::delay(from), act::show(), act::delay(shown), act::hide());
-}
 
 
 }  // namespace
@@ -81,7 +77,7 @@ void Garden_View::Wishes_Ended() {
     Play_Effect("general_tools_back_to_place.mp3");
     Headphones_On->run(
         act::sequence(act::move_to(0.5f, Design_Point(kHeadphonesPlace.x, kHeadphonesPlace.y)), act::hide()));
-    Headphones->run(At(0.5f, act::show()));
+    Headphones->run(After(0.5f, act::show()));
   }
 }
 
@@ -144,7 +140,7 @@ void Garden_View::Headphones_On_Head() {
   Bubble.Pass(Wish_Headphones, Wish_Sandwich, 0, 6);
   Headphones_On->run(act::jump_to(1, Design_Point(389.999146f, 467.831055f), 150, 1));
   Music_Notes->set_position(Design_Point(466.799164f, 447.098633f));
-  Music_Notes->run(At(1, act::show()));
+  Music_Notes->run(After(1, act::show()));
   Schedule("Yoga_Animation", 1);
   Schedule_Repeat("Breath_Sound", 2.5f, 1, 1);
   Schedule("SleepingMusic_Var_Method", 1);

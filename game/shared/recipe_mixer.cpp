@@ -1,8 +1,8 @@
-#include "game/activities/bagpack/recipe_mixer.h"
+#include "game/shared/recipe_mixer.h"
 
 #include <vector>
 
-#include "game/activities/bagpack/node_table.h"
+#include "game/shared/sprite_rows.h"
 #include "game/app/globals.h"
 #include "game/frame/sounds.h"
 #include "game/frame/toolkit.h"

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "game/activities/bagpack/label_text.h"
-#include "game/activities/bagpack/recipe_mixer.h"
+#include "game/shared/label_text.h"
+#include "game/shared/recipe_mixer.h"
 #include "game/app/nodes.h"
 #include "game/app/scene_factory.h"
 #include "game/frame/activity_frame.h"

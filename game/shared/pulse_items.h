@@ -34,10 +34,10 @@ struct Pulse_Container {
   const char* return_sound = "general_tools_back_to_place.mp3";
 };
 
-class Trash_Pulse {
+class Pulse_Items {
  public:
   // `flags` holds one entry per item: 0 idle, 1 held, 2 thrown, 3 all thrown, 5 locked.
-  Trash_Pulse(Activity_Frame* owner, std::vector<Pulse_Item> items, std::span<int> flags, Pulse_Container container);
+  Pulse_Items(Activity_Frame* owner, std::vector<Pulse_Item> items, std::span<int> flags, Pulse_Container container);
 
   // `TrashScale_k` (k from 1): item k pulses for ever.
   void TrashScale(int k);

@@ -1,49 +1,25 @@
-#include "game/activities/garden/sandwich_stack.h"
+#include "game/shared/sandwich_stack.h"
 
-#include "game/frame/activity_frame.h"
 #include "game/app/globals.h"
 #include "game/app/nodes.h"
 #include "game/frame/activity_frame.h"
 #include "game/frame/sounds.h"
 #include "game/frame/toolkit.h"
+#include "game/shared/sprite_rows.h"
 #include "platform/action.h"
 
 using namespace platform;
 
 namespace {
 
-using S = Sandwich_Stack;
-
-// The nodes as they are made, after the popup: uniform scale s (Design_Scale x s), z-order 10.
-struct Node_Row {
-  Sprite* S::*member;
-  const char* picture;
-  Vec2 at;
-  float scale;
-  bool shown;
-};
-
-// The panel and its toppings wait 500 to the right of where they are used.
-const Node_Row kPanel[] = {
-    {&S::Side_Panel, "side_paen.png", {1175.598999f, 504.788757f}, 1, true},
-    {&S::Butter, "butter.png", {1222.398987f, 697.690063f}, 1, true},
-    {&S::Cucumber_Slice, "cucumberSlice.png", {1222.398987f, 576.901428f}, 1, true},
-    {&S::Salad_Slice, "saladSlice.png", {1222.398987f, 447.098633f}, 1, true},
-    {&S::Tomato_Slice, "tometto.png", {1219.998962f, 325.408539f}, 1, true},
-};
-
-// Beside each topping's slid-in place; per axis 0.6, hidden.
+// The panel and its toppings wait 500 to the right of where they are used; each check mark
+// stands beside its topping's slid-in place.
+const Vec2 kToppingsAt[4] = {
+    {1222.398987f, 697.690063f}, {1222.398987f, 576.901428f}, {1222.398987f, 447.098633f}, {1219.998962f, 325.408539f}};
 const Vec2 kCheckMarks[4] = {
     {712.398987f, 687.690063f}, {712.398987f, 566.901428f}, {712.398987f, 437.098633f}, {709.998962f, 315.408539f}};
-
-const Node_Row kBreadsAndCopies[] = {
-    {&S::Bread_Bottom, "bread_down.png", {326.39917f, 461.521149f}, 0, true},
-    {&S::Bread_Top, "bread_top.png", {439.199158f, 335.324005f}, 0, true},
-    {&S::Butter_Layer, "use_butter.png", {722.398987f, 697.690063f}, 1, false},
-    {&S::Cucumber_Layer, "use_cucumberSlice1.png", {722.398987f, 576.901428f}, 1, false},
-    {&S::Salad_Layer, "use_green_salad.png", {722.398987f, 447.098633f}, 1, false},
-    {&S::Tomato_Layer, "use_tommto.png", {719.998962f, 325.408539f}, 1, false},
-};
+const Vec2 kCopiesAt[4] = {
+    {722.398987f, 697.690063f}, {722.398987f, 576.901428f}, {722.398987f, 447.098633f}, {719.998962f, 325.408539f}};
 
 const Vec2 kTopBreadHome{439.199158f, 335.324005f};
 const Vec2 kZone{392.39917f, 429.070496f};
@@ -57,7 +33,7 @@ const Filling_Step kFillings[4] = {{39, 40, 41, 42}, {42, 43, 44, 45}, {45, 46, 
 
 constexpr int kOpen = 38, kTopReady = 51, kTopHeld = 52, kServed = 53;
 
-Vec2 Home_Of(int copy) { return kBreadsAndCopies[2 + copy].at; }
+Vec2 Home_Of(int copy) { return kCopiesAt[copy]; }
 
 }  // namespace
 
@@ -68,20 +44,25 @@ void Sandwich_Stack::Make(Node* opener, const char* popup_back) {
   owner_->add_child(Sandwich_Popup, 10);
   Sandwich_Popup_Back = Add_Sprite(Sandwich_Popup, popup_back, Design_Point(384, 512), 10);
 
-  auto make = [this](const Node_Row& row) {
-    Sprite* s = Add_Sprite(owner_, row.picture, Design_Point(row.at.x, row.at.y), 10);
-    s->set_scale(Design_Scale() * row.scale);
-    s->set_visible(row.shown);
-    this->*row.member = s;
+  const Sprite_Row panel[] = {
+      {&Side_Panel, "side_paen.png", {1175.598999f, 504.788757f}, 1, false, true, 10},
+      {&Butter, "butter.png", kToppingsAt[0], 1, false, true, 10},
+      {&Cucumber_Slice, "cucumberSlice.png", kToppingsAt[1], 1, false, true, 10},
+      {&Salad_Slice, "saladSlice.png", kToppingsAt[2], 1, false, true, 10},
+      {&Tomato_Slice, "tometto.png", kToppingsAt[3], 1, false, true, 10},
   };
-  for (const Node_Row& row : kPanel) make(row);
-  for (int i = 0; i < 4; ++i) {
-    Sprite* mark = Add_Sprite(owner_, "right_img.png", Design_Point(kCheckMarks[i].x, kCheckMarks[i].y), 10);
-    mark->set_scale(Design_ScaleX() * 0.6f, Design_ScaleY() * 0.6f);
-    mark->set_visible(false);
-    Check_Marks[i] = mark;
-  }
-  for (const Node_Row& row : kBreadsAndCopies) make(row);
+  Make_Sprites(owner_, panel);
+  for (int i = 0; i < 4; ++i)
+    Make_Sprite(owner_, {&Check_Marks[i], "right_img.png", kCheckMarks[i], 0.6f, true, false, 10});
+  const Sprite_Row breads_and_copies[] = {
+      {&Bread_Bottom, "bread_down.png", {326.39917f, 461.521149f}, 0, false, true, 10},
+      {&Bread_Top, "bread_top.png", kTopBreadHome, 0, false, true, 10},
+      {&Butter_Layer, "use_butter.png", kCopiesAt[0], 1, false, false, 10},
+      {&Cucumber_Layer, "use_cucumberSlice1.png", kCopiesAt[1], 1, false, false, 10},
+      {&Salad_Layer, "use_green_salad.png", kCopiesAt[2], 1, false, false, 10},
+      {&Tomato_Layer, "use_tommto.png", kCopiesAt[3], 1, false, false, 10},
+  };
+  Make_Sprites(owner_, breads_and_copies);
 }
 
 void Sandwich_Stack::Make_Zone() { Stack_Zone = Make_Hit_Zone(owner_, kZone, 1, 1); }
