@@ -138,7 +138,7 @@ void Bin_Throw(Activity_Frame* activity, Node* item, Container container, bool o
     std::vector<Act> together{act::jump_to(1, Design_Point(to.x, to.y), 250, 1)};
     for (Act& a : row.turn(odd_one)) together.push_back(std::move(a));
     item->run(act::sequence(act::spawn(std::move(together))));
-    activity->Schedule("ThrowTrash_Sound", 0.5f);
+    activity->Schedule(Effect_Method::ThrowTrash_Sound, 0.5f);
     if (container == Container::bag) Play_Effect("open_the_popup.mp3");
   }
 }
@@ -150,17 +150,26 @@ void Wobble(Node* picture) {
 
 namespace {
 constexpr const char* kOnItsWayHome = "Return_Home";
+constexpr const char* kShowAfterReturn = "Show_After_Return";
 }  // namespace
 
-void Return_Home(Node* item, Vec2 home, bool eased, const char* sound) {
+void Return_Home(Node* item, Vec2 home, bool eased, const char* sound, bool hides, Node* partner) {
   Play_Effect(sound);
   const TimedAct move = act::move_to(0.5f, Design_Point(home.x, home.y));
-  item->run(eased ? act::ease_back_out(move) : move);
+  const Act way = eased ? Act(act::ease_back_out(move)) : Act(move);
+  item->run(hides ? act::sequence(way, act::hide()) : way);
   item->schedule_once(kOnItsWayHome, [](float) {}, 0.5f);
+  if (partner) partner->schedule_once(kShowAfterReturn, [partner](float) { partner->set_visible(true); }, 0.5f);
 }
 
-void Pick_Up(Node* item) {
-  if (!item->is_scheduled(kOnItsWayHome)) return;
-  item->unschedule(kOnItsWayHome);
-  item->stop_all_actions();
+void Pick_Up(Node* item, Node* partner) {
+  if (item->is_scheduled(kOnItsWayHome)) {
+    item->unschedule(kOnItsWayHome);
+    item->stop_all_actions();
+  }
+  if (partner) {
+    partner->unschedule(kShowAfterReturn);
+    partner->set_visible(false);
+  }
+  item->set_visible(true);
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "game/frame/steps.h"
 #include "platform/action.h"
 #include "platform/audio.h"
 #include "platform/node.h"
@@ -76,10 +77,12 @@ void Bin_Throw(Activity_Frame* activity, platform::Node* item, Container contain
 // Wobbles a container picture: after 1 s, to -5, 5 and 0 degrees in 0.1 s each.
 void Wobble(platform::Node* picture);
 
-// Takes an unfinished drag home in 0.5 s (with the ease-back-out curve when `eased`) and plays
-// the return sound. The item counts as on its way home for those 0.5 s.
-void Return_Home(platform::Node* item, platform::Vec2 home, bool eased = true,
-                 const char* sound = "general_tools_back_to_place.mp3");
-// A pick-up: an item still on its way home stops its return where it is (and everything else it
-// runs); one that is not on its way keeps what it runs.
-void Pick_Up(platform::Node* item);
+// Takes an unfinished drag home in 0.5 s (with the ease-back-out curve when `eased`) after the
+// return sound; hidden at the end when `hides`, and then `partner` shown. The item counts as on
+// its way home for those 0.5 s.
+void Return_Home(platform::Node* item, platform::Vec2 home, bool eased = true, const char* sound = kReturnSound,
+                 bool hides = false, platform::Node* partner = nullptr);
+// A pick-up, the re-pick rule: an item still on its way home stops its return where it is (and
+// everything else it runs), one that is not keeps what it runs; the item shows in the hand and
+// its partner, if any, hides, with a pending re-show cancelled.
+void Pick_Up(platform::Node* item, platform::Node* partner = nullptr);

@@ -59,7 +59,7 @@ void Pulse_Items::Drag(Vec2 point) {
     Bin_Throw(owner_, node, container_.kind, items_[i].odd_one);
     Wobble(container_.back);
     Wobble(container_.front);
-    if (container_.praise) owner_->Schedule("rendomsound", 1);
+    if (container_.praise) owner_->Schedule(&Activity_Frame::rendomsound, 1);
     owner_->schedule_once("Dustbin_Particle", [this](float) { Dustbin_Particle(); }, 1);
   }
 }

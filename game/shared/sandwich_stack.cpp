@@ -24,20 +24,18 @@ const Vec2 kCopiesAt[4] = {
 const Vec2 kTopBreadHome{439.199158f, 335.324005f};
 const Vec2 kZone{392.39917f, 429.070496f};
 
-// One topping at a time: tapped at `ready`, its copy held at `held`, on the stack at `landed`;
-// the setter of `next` follows 1.1 s after the drop. Entry i is topping, copy and check mark i.
+// One topping at a time: taken at `ready`, its copy held at `held`, on the stack at `landed`.
+// Entry i is topping, copy and check mark i.
 struct Filling_Step {
-  int ready, held, landed, next;
+  int ready, held, landed;
 };
-const Filling_Step kFillings[4] = {{39, 40, 41, 42}, {42, 43, 44, 45}, {45, 46, 47, 48}, {48, 49, 50, 51}};
+const Filling_Step kFillings[4] = {{39, 40, 41}, {42, 43, 44}, {45, 46, 47}, {48, 49, 50}};
 
 constexpr int kOpen = 38, kTopReady = 51, kTopHeld = 52, kServed = 53;
 
-Vec2 Home_Of(int copy) { return kCopiesAt[copy]; }
-
 }  // namespace
 
-void Sandwich_Stack::Make(Node* opener, const char* popup_back) {
+void Sandwich_Stack::Make(Sprite* opener, const char* popup_back) {
   opener_ = opener;
   Sandwich_Popup = Layer::make();
   Sandwich_Popup->set_scale(0);
@@ -67,84 +65,40 @@ void Sandwich_Stack::Make(Node* opener, const char* popup_back) {
 
 void Sandwich_Stack::Make_Zone() { Stack_Zone = Make_Hit_Zone(owner_, kZone, 1, 1); }
 
-void Sandwich_Stack::Began(Vec2 point) {
-  int& step = owner_->GenVar;
-  if (step == kOpen && opener_->bounding_box().contains(point)) Open();
+std::vector<Step_Row> Sandwich_Stack::Steps() {
+  std::vector<Step_Row> rows{
+      Tap_Step{.ready = kOpen, .target = &opener_, .busy = kFillings[0].ready, .hint = 1, .then = [this] { Open(); }},
+  };
+  Sprite** toppings[4] = {&Butter, &Cucumber_Slice, &Salad_Slice, &Tomato_Slice};
+  Sprite** copies[4] = {&Butter_Layer, &Cucumber_Layer, &Salad_Layer, &Tomato_Layer};
   for (int i = 0; i < 4; ++i) {
     const Filling_Step& f = kFillings[i];
-    if (step != f.ready || !Toppings()[i]->bounding_box().contains(point)) continue;
-    step = f.held;
-    Sprite* copy = Copies()[i];
-    copy->stop_all_actions();  // a way home still under way must not hide the copy in the hand
-    copy->set_z(15);
-    copy->set_visible(true);
-    Play_Click();
-    owner_->Stop_Hint();
+    Sprite** copy = copies[i];
+    rows.push_back(Drag_Step{.ready = f.ready, .grip = toppings[i], .holding = f.held, .target = &Stack_Zone,
+                             .landed = f.landed, .home = {kCopiesAt[i], false, true}, .held = copy, .hint = 1,
+                             .picked = [copy] { (*copy)->set_z(15); },
+                             .landed_then = [this, i, copy] {
+                               Check_Marks[i]->run(act::sequence(act::delay(1), act::show()));
+                               (*copy)->run(act::jump_to(1, Design_Point(kStackPoint.x, kStackPoint.y), 150, 1));
+                               owner_->Schedule(&Activity_Frame::Etc_Method, 1);
+                             }});
   }
-  if (step == kTopReady && Bread_Top->bounding_box().contains(point)) {
-    step = kTopHeld;
-    Bread_Top->stop_all_actions();  // a release just before may still be taking it home
-    Bread_Top->set_z(16);
-    Play_Click();
-    owner_->Stop_Hint();
-  }
-}
-
-void Sandwich_Stack::Moved(Vec2 point) {
-  int& step = owner_->GenVar;
-  for (int i = 0; i < 4; ++i) {
-    const Filling_Step& f = kFillings[i];
-    if (step != f.held) continue;
-    Sprite* copy = Copies()[i];
-    copy->set_position(point);
-    if (!copy->bounding_box().meets(Stack_Zone->bounding_box())) continue;
-    step = f.landed;
-    Play_Effect("open_the_popup.mp3");
-    Check_Marks[i]->run(act::sequence(act::delay(1), act::show()));
-    copy->run(act::jump_to(1, Design_Point(kStackPoint.x, kStackPoint.y), 150, 1));
-    owner_->Schedule_Setter(f.next, 1.1f);
-    owner_->Schedule("Etc_Method", 1);
-    owner_->Stop_Hint();
-    owner_->Schedule("GenRightPointer_Method", 1);
-  }
-  if (step == kTopHeld) {
-    Bread_Top->set_position(point);
-    if (Bread_Top->bounding_box().meets(Stack_Zone->bounding_box())) Serve();
-  }
-}
-
-void Sandwich_Stack::Ended() {
-  int& step = owner_->GenVar;
-  for (int i = 0; i < 4; ++i) {
-    const Filling_Step& f = kFillings[i];
-    if (step != f.held) continue;
-    step = f.ready;
-    Play_Effect("general_tools_back_to_place.mp3");
-    const Vec2 home = Home_Of(i);
-    Copies()[i]->run(act::sequence(act::move_to(0.5f, Design_Point(home.x, home.y)), act::hide()));
-  }
-  if (step == kTopHeld) {
-    step = kTopReady;
-    Return_Home(Bread_Top, kTopBreadHome);
-  }
+  rows.push_back(Drag_Step{.ready = kTopReady, .grip = &Bread_Top, .holding = kTopHeld, .target = &Stack_Zone,
+                           .landed = kServed, .home = {kTopBreadHome},
+                           .picked = [this] { Bread_Top->set_z(16); }, .landed_then = [this] { Serve(); }});
+  return rows;
 }
 
 void Sandwich_Stack::Open() {
-  owner_->GenVar = kFillings[0].ready;
-  owner_->Stop_Hint();
   if (hooks.opened) hooks.opened();
   for (Node* n : {static_cast<Node*>(Sandwich_Popup), static_cast<Node*>(Bread_Bottom), static_cast<Node*>(Bread_Top)})
     n->run(act::scale_to(1, 1));
   Side_Panel->run(act::move_by(1, Design_Point(-500, 0)));
   for (Sprite* t : Toppings()) t->run(act::move_by(1, Design_Point(-500, 0)));
-  Play_Click();
   Play_Effect("tool_aayu.mp3");
-  owner_->Schedule("GenRightPointer_Method", 1);
 }
 
 void Sandwich_Stack::Serve() {
-  owner_->GenVar = kServed;
-  Play_Effect("open_the_popup.mp3");
   Bread_Top->run(act::jump_to(1, Design_Point(kStackPoint.x, kStackPoint.y), 150, 1));
   owner_->Stop_Hint();
   Sandwich_Popup->run(act::sequence(act::delay(2), act::scale_to(1, 0)));
@@ -156,6 +110,6 @@ void Sandwich_Stack::Serve() {
   Side_Panel->run(out);
   for (Sprite* t : Toppings()) t->run(out);
   for (Sprite* m : Check_Marks) m->run(out);
-  owner_->Schedule("Etc_Method", 1);
+  owner_->Schedule(&Activity_Frame::Etc_Method, 1);
   if (hooks.served) hooks.served();
 }

@@ -205,7 +205,7 @@ TEST(Frame, TheEndCelebrationTwiceLeavesTwoBursts) {
   host::GameRunner game({.java = false});
   Activity_Frame* a = open_activity(game, 8);
   const auto from = mark();
-  a->Schedule("View_End_Method", 0.5f);
+  a->Schedule(&Activity_Frame::View_End_Method, 0.5f);
   game.seconds(0.8);  // its praise has come
   platform::Node* first = a->Last_Burst;
   a->View_End_Method(0);
@@ -225,16 +225,16 @@ TEST(Frame, TheEndCelebrationTwiceLeavesTwoBursts) {
 TEST(Frame, OneEffectMethodsPlayTheirFilesOnce) {
   struct Row {
     int tile;
-    const char* method;
+    Effect_Method method;
     const char* file;
-  } rows[] = {{1, "ToolCome_Sound", "tool_aayu.mp3"},
-              {2, "ToolBack_Sound", "Pachhu_gayu.mp3"},
-              {5, "Water_Sound", "Effect_water.mp3"},
-              {8, "Water_Sound", "maker_pouring_water_to_glass.mp3"},
-              {2, "SleepingMusic_Method", "Sleeping_Music.mp3"},
-              {7, "BoltRotate_Sound", "P043_screw_rotate.mp3"}};
+  } rows[] = {{1, Effect_Method::ToolCome_Sound, "tool_aayu.mp3"},
+              {2, Effect_Method::ToolBack_Sound, "Pachhu_gayu.mp3"},
+              {5, Effect_Method::Water_Sound, "Effect_water.mp3"},
+              {8, Effect_Method::Water_Sound, "maker_pouring_water_to_glass.mp3"},
+              {2, Effect_Method::SleepingMusic_Method, "Sleeping_Music.mp3"},
+              {7, Effect_Method::BoltRotate_Sound, "P043_screw_rotate.mp3"}};
   for (const auto& r : rows) {
-    SCOPED_TRACE(r.method);
+    SCOPED_TRACE(r.file);
     host::GameRunner game({.java = false});
     Activity_Frame* a = open_activity(game, r.tile);
     const auto from = mark();

@@ -94,7 +94,7 @@ TEST(GardenTables, EachHintShowsItsBlinkOrItsDrag) {
   platform::Sprite* hand = p.g->Hint_Hand;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.value);
-    p.g->GenVar = r.value;
+    p.g->Step_To(r.value);
     p.g->GenRightPointer_Method(0);
     p.wait(0.25);
     EXPECT_TRUE(hand->visible());
@@ -117,7 +117,7 @@ TEST(GardenTables, EachHintShowsItsBlinkOrItsDrag) {
     SCOPED_TRACE(value);
     hand->stop_all_actions();
     hand->set_visible(false);
-    p.g->GenVar = value;
+    p.g->Step_To(value);
     p.g->GenRightPointer_Method(0);
     p.wait(0.6);
     EXPECT_FALSE(hand->visible());
@@ -162,7 +162,7 @@ TEST(GardenTables, EachSuccessBurstsWhereItHappenedWithItsSounds) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.value);
     const auto m = p.mark();
-    p.g->GenVar = r.value;
+    p.g->Step_To(r.value);
     p.g->Etc_Method(0);
     platform::Node* burst = p.g->Last_Burst;
     ASSERT_NE(burst, nullptr);
@@ -180,7 +180,7 @@ TEST(GardenTables, EachSuccessBurstsWhereItHappenedWithItsSounds) {
   for (int value : {4, 26, 39, 71, 73, 75, 77, 79}) {
     SCOPED_TRACE(value);
     const auto m = p.mark();
-    p.g->GenVar = value;
+    p.g->Step_To(value);
     p.g->Etc_Method(0);
     p.wait(2.1);
     EXPECT_TRUE(p.heard_since(m).empty());

@@ -74,7 +74,8 @@ class Shifted_Mixer : public Activity_Frame {
     Mixer.Make_Jar_Zones();
     Mixer.Pour_Target = Bottle;
     Mixer.Open();
-    GenVar = 56;
+    Add_Steps(Mixer.Steps());
+    Step_To(56);
     Listen_Frame();
     return true;
   }
@@ -83,9 +84,6 @@ class Shifted_Mixer : public Activity_Frame {
 
  protected:
   const Activity_Info& info() const override { return Activity_Table(2); }
-  void Step_Began(Vec2 p) override { Mixer.Began(p); }
-  void Step_Moved(Vec2 p) override { Mixer.Moved(p); }
-  void Step_Ended(Vec2 p) override { Mixer.Ended(p); }
 };
 
 TEST(BagPackShared, AShiftedMixerTakesARecipeFruitOnlyOnceItsPictureHasFadedIn) {

@@ -27,7 +27,20 @@ class Toolkit_Activity : public Activity_Frame {
     A = add("test_tool.png", {400, 300});
     B = add("test_tool.png", {430, 300});
     Zone = Make_Hit_Zone(this, {600, 200}, 2, 2);
-    Schedule("GenRightPointer_Method", 1);
+    Add_Steps({
+        Tap_Step{.ready = 0, .target = &Tool, .busy = 1, .sound = nullptr, .hint = 1,
+                 .then = [this] {
+                   accepted.push_back(0);
+                   Schedule(&Activity_Frame::Etc_Method, 1);
+                 }},
+        Tap_Step{.ready = 2, .target = &A, .busy = 3, .sound = nullptr, .then = [this] { accepted.push_back(2); }},
+        Tap_Step{.ready = 3, .target = &B, .busy = 4, .sound = nullptr, .hint = 0.1f,
+                 .then = [this] { accepted.push_back(3); }},
+        Drag_Step{.ready = 4, .grip = &Tool, .holding = 5, .target = &Zone, .landed = 6, .home = {{200, 500}},
+                  .pick_sound = nullptr, .land_sound = nullptr,
+                  .landed_then = [this] { Schedule(&Activity_Frame::Etc_Method, 0.5f); }},
+    });
+    Hint_After(1);
     Listen_Frame();
     return true;
   }
@@ -50,48 +63,14 @@ class Toolkit_Activity : public Activity_Frame {
   std::span<const BurstCase> burst_cases() const override {
     static const BurstCase cases[] = {{1, {300, 400}, 0.5f, 1, 2},
                                       {6, {600, 200}, 1.0f},
-                                      {7, {100, 100}, 0.25f, -1, -1, true}};
+                                      {7, {100, 100}, 0.25f, -1, -1, BurstCase::sounds_only}};
+    return cases;
+  }
+  std::span<const SetterCase> setter_cases() const override {
+    static const SetterCase cases[] = {{2, 1, 1.1f}};
     return cases;
   }
   std::span<int> locked_by(int n) override { return n == 2 ? std::span<int>(Flags) : std::span<int>(); }
-
-  void Step_Began(Vec2 p) override {
-    if (GenVar == 0 && Tool->bounding_box().contains(p)) {
-      GenVar = 1;
-      Stop_Hint();
-      accepted.push_back(0);
-      Schedule("Etc_Method", 1);
-      Schedule("GenRightPointer_Method", 1);
-      Schedule_Setter(2, 1.1f);
-    }
-    if (GenVar == 2 && A->bounding_box().contains(p)) {
-      GenVar = 3;
-      accepted.push_back(2);
-    }
-    if (GenVar == 3 && B->bounding_box().contains(p)) {
-      GenVar = 4;
-      accepted.push_back(3);
-      Schedule("GenRightPointer_Method", 0.1f);
-    }
-    if (GenVar == 4 && Tool->bounding_box().contains(p)) {
-      GenVar = 5;
-      Stop_Hint();
-      Tool->stop_all_actions();
-    }
-  }
-  void Step_Moved(Vec2 p) override {
-    if (GenVar != 5) return;
-    Tool->set_position(p);
-    if (Tool->bounding_box().meets(Zone->bounding_box())) {
-      GenVar = 6;
-      Schedule("Etc_Method", 0.5f);
-    }
-  }
-  void Step_Ended(Vec2) override {
-    if (GenVar != 5) return;
-    GenVar = 4;
-    Return_Home(Tool, {200, 500});
-  }
 
  private:
   platform::Sprite* add(const char* picture, Vec2 at) {
@@ -123,7 +102,7 @@ TEST(Hint, BlinksAtItsPointAndDragsFromAToB) {
   EXPECT_FALSE(p.hand()->visible());
   EXPECT_EQ(p.hand()->rotation(), -45);
 
-  p.a->GenVar = 4;
+  p.a->Step_To(4);
   p.a->GenRightPointer_Method(0);
   p.game.seconds(0.5);
   EXPECT_TRUE(p.hand()->visible());
@@ -140,7 +119,7 @@ TEST(Hint, BlinksAtItsPointAndDragsFromAToB) {
 TEST(Hint, AValueWithoutACaseLeavesTheHandAsItWas) {
   Play p;
   run_until(p.game, p.start, 1.25);
-  p.a->GenVar = 99;
+  p.a->Step_To(99);
   p.a->GenRightPointer_Method(0);
   p.game.seconds(0.5);
   EXPECT_FALSE(p.hand()->visible());  // still blinking where it was
@@ -180,14 +159,14 @@ TEST(Steps, TablesAreKeyedOnTheBusyValueAndTheSetterComesLast) {
 
 TEST(Steps, ABranchThatSetsTheNextValueAtOnceLetsALaterBranchActOnTheSameTouch) {
   Play p;
-  p.a->GenVar = 2;
+  p.a->Step_To(2);
   // A point inside both A and B: A's branch sets 3, B's then sees 3 and sets 4.
   p.game.tap(Vec2{415, 300});
   EXPECT_EQ(p.a->accepted, (std::vector<int>{2, 3}));
   EXPECT_EQ(p.a->GenVar, 4);
   // A point inside A only stops at 3.
   Play q;
-  q.a->GenVar = 2;
+  q.a->Step_To(2);
   q.game.tap(Vec2{375, 300});
   EXPECT_EQ(q.a->GenVar, 3);
 }
@@ -195,7 +174,7 @@ TEST(Steps, ABranchThatSetsTheNextValueAtOnceLetsALaterBranchActOnTheSameTouch) 
 TEST(Steps, AFailedDragGoesHomeAndShowsNoHint) {
   Play p;
   run_until(p.game, p.start, 1.25);  // the first hint shows
-  p.a->GenVar = 4;
+  p.a->Step_To(4);
   const auto from = mark();
   p.game.harness().drag(p.a->Tool, {300, 700}, 5);  // the pick stops and hides the hint
   EXPECT_EQ(p.a->GenVar, 4);
@@ -237,7 +216,7 @@ TEST(Steps, BurstsAndTheirPraise) {
   }
   // A case that plays sounds only makes no burst.
   Play p;
-  p.a->GenVar = 7;
+  p.a->Step_To(7);
   p.a->Etc_Method(0);
   EXPECT_TRUE(p.game.harness().find("Gen_Par.plist").empty());
 }

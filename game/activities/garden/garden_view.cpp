@@ -19,20 +19,6 @@ Act Pulse(float grown, float rest) {
   return act::repeat_forever(act::sequence(act::scale_to(0.5f, grown), act::scale_to(0.5f, rest)));
 }
 
-using Own_Method = void (Garden_View::*)(float);
-struct Own_Row {
-  const char* name;
-  Own_Method method;
-};
-const Own_Row kOwnMethods[] = {
-    {"Normal_Animation", &Garden_View::Normal_Animation},
-    {"Yoga_Animation", &Garden_View::Yoga_Animation},
-    {"Pain_Animation", &Garden_View::Pain_Animation},
-    {"BroomParticle_Method", &Garden_View::BroomParticle_Method},
-    {"SleepingMusic_Var_Method", &Garden_View::SleepingMusic_Var_Method},
-    {"STOP_SleepingMusic_Var_Method", &Garden_View::STOP_SleepingMusic_Var_Method},
-};
-
 // The six wishes, in the order of `Garden_View::Wish`.
 const char* const kWishes[] = {"water_bottle_panel.png",   "radio.png",
                                "headphone_panel.png",      "sandwaitch_eating_01.png",
@@ -79,6 +65,7 @@ bool Garden_View::init() {
   Progress_Back = Make_Progress_Back(this);
   Progress_Bar = Make_Rub_Bar(this);
   Make_Hint_Hand();
+  Make_Steps();
 
   Sweep_Task.bar = Progress_Bar;
   Sweep_Task.k = -2.94;
@@ -91,8 +78,8 @@ bool Garden_View::init() {
   Dustbin_Top->run(act::move_by(1, Design_Point(-800, 0)));
   Dustbin_Back->run(act::move_by(1, Design_Point(-800, 0)));
   Trash->Schedule_Pulses(1);
-  Schedule("GenRightPointer_Method", 1);
-  Schedule("ToolCome_Sound", 0.01f);
+  Hint_After(1);
+  Schedule(Effect_Method::ToolCome_Sound, 0.01f);
   Listen_Frame();
   return true;
 }
@@ -207,12 +194,6 @@ void Garden_View::Make_Zones() {
 
 // ---- the garden's own scheduled methods ----
 
-std::function<void(float)> Garden_View::own_method(const std::string& name) {
-  for (const Own_Row& row : kOwnMethods)
-    if (name == row.name) return [this, m = row.method](float dt) { (this->*m)(dt); };
-  return {};
-}
-
 std::span<const SetterCase> Garden_View::setter_cases() const { return Setters(); }
 std::span<const HintCase> Garden_View::hint_cases() const { return Hints(); }
 std::span<const BurstCase> Garden_View::burst_cases() const { return Bursts(); }
@@ -241,55 +222,72 @@ void Garden_View::SleepingMusic_Var_Method(float) {
 
 void Garden_View::STOP_SleepingMusic_Var_Method(float) { Audio::get().effect_stop(Lullaby_Sound_Id); }
 
-// ---- the touch handlers: every test re-reads GenVar, in this order ----
+// ---- the steps, in the order every touch walks them ----
 
-void Garden_View::Step_Began(Vec2 p) {
-  if (GenVar == 0) {
-    Trash->Pick(p);
-  } else if (GenVar == 2 && Broom_Lying->bounding_box().contains(p)) {
-    Take_Broom();
+void Garden_View::Make_Steps() {
+  const auto own = [this](void (Garden_View::*m)()) { return Own(m); };
+  Add_Steps({
+      // The clean-up.
+      Own_Step{.began = [this](Vec2 p) { if (GenVar == 0) Trash->Pick(p); },
+               .moved = [this](Vec2 p) {
+                 Trash->Drag(p);
+                 if (Trash->All_In()) Trash_Done();
+               },
+               .ended = [this](Vec2) { Trash->Release(); }},
+      Drag_Step{.ready = 2, .grip = &Broom_Lying, .holding = 3, .target = nullptr, .landed = 4,
+                .home = {kBroomPlace, false, true, &Broom_Lying}, .held = &Broom_Held, .pick_sound = nullptr,
+                .picked = own(&Garden_View::Take_Broom), .moving = own(&Garden_View::Sweep),
+                .returned = own(&Garden_View::Let_Go_Of_Broom)},
+      Own_Step{.moved = [this](Vec2) {
+        Patch_Finishes();
+        if (Rub_Complete(Progress_Bar)) Sweep_Complete();
+      }},
+      Tap_Step{.ready = 5, .target = &Mat_Frames[0], .busy = 6, .hint = 1, .then = [this] { Unroll_Mat(0); }},
+      Tap_Step{.ready = 7, .target = &Mat_Frames[1], .busy = 8, .hint = 1, .then = [this] { Unroll_Mat(1); }},
+      Tap_Step{.ready = 9, .target = &Mat_Frames[3], .busy = 10, .hint = 2, .then = [this] { Unroll_Mat(2); }},
+  });
+  // The picnic.
+  for (std::size_t n = 0; n < std::size(kPicnic); ++n) {
+    const Picnic_Row& row = kPicnic[n];
+    Sprite** ghost = &(this->*row.ghost);
+    Add_Steps({Drag_Step{.ready = row.tap, .grip = &(this->*row.item), .holding = row.tap + 1, .target = ghost,
+                         .landed = row.tap + 2, .home = {kPicnicSpot}, .hint = 2,
+                         .picked = [ghost] { (*ghost)->set_visible(true); },
+                         .landed_then = [this, n] { Place_Picnic_Item(n); },
+                         .returned = [ghost] { (*ghost)->set_visible(false); }}});
   }
-  Mat_Tap(p);
-  Picnic_Began(p);
-  Wishes_Began(p);
-  Sandwich.Began(p);
-  if (GenVar == 54 && Juice_Box->bounding_box().contains(p)) Open_Mixer();
-  Mixer.Began(p);
-  if (GenVar == 69 && Juice_Bottle->bounding_box().contains(p)) {
-    GenVar = 70;
-    Juice_Bottle->stop_all_actions();  // a release just before may still be taking it home
-    Play_Click();
-    Juice_Bottle->set_z(16);
-    Stop_Hint();
-  }
-  Phone_Began(p);
-}
-
-void Garden_View::Step_Moved(Vec2 p) {
-  Trash->Drag(p);
-  if (Trash->All_In()) Trash_Done();
-  if (GenVar == 3) Sweep(p);
-  Patch_Finishes();
-  if (Rub_Complete(Progress_Bar)) Sweep_Complete();
-  Picnic_Moved(p);
-  Wishes_Moved(p);
-  Sandwich.Moved(p);
-  Mixer.Moved(p);
-  if (GenVar == 70) {
-    Juice_Bottle->set_position(p);
-    if (Juice_Bottle->bounding_box().meets(Mouth_Zone->bounding_box())) Drink_Juice();
-  }
-}
-
-void Garden_View::Step_Ended(Vec2 p) {
-  Trash->Release();
-  if (GenVar == 3) Let_Go_Of_Broom();
-  Picnic_Ended();
-  Wishes_Ended();
-  Sandwich.Ended();
-  Mixer.Ended(p);
-  if (GenVar == 70) {
-    GenVar = 69;
-    Return_Home(Juice_Bottle, {693.59906f, 535.436584f});
-  }
+  Add_Steps({
+      Tap_Step{.ready = 25, .target = &Arrow_Button, .busy = 26, .hint = 2, .then = own(&Garden_View::Call_The_Mother)},
+      // Water, radio and headphones.
+      Drag_Step{.ready = 27, .grip = &Water_Bottle, .holding = 28, .target = &Glass_Frames[0], .landed = 29,
+                .home = {kBottlePlace}, .hint = 4.3f,
+                .picked = [this] {
+                  Water_Bottle->set_z(6);
+                  for (Sprite* f : Bottle_Pour_Frames) f->set_z(6);
+                },
+                .landed_then = own(&Garden_View::Pour_Water)},
+      Drag_Step{.ready = 30, .grip = &Glass_Frames[7], .holding = 31, .target = &Drink_Frames[0], .landed = 32,
+                .home = {kFullGlass}, .hint = 9, .picked = [this] { Glass_Frames[7]->set_z(7); },
+                .landed_then = own(&Garden_View::Drink_Water)},
+      Tap_Step{.ready = 33, .target = &Radio, .busy = 34, .hint = 6, .then = own(&Garden_View::Play_Radio)},
+      Drag_Step{.ready = 35, .grip = &Headphones, .holding = 36, .target = &Head_Zone, .landed = 37,
+                .home = {kHeadphonesPlace, false, true, &Headphones}, .held = &Headphones_On, .hint = 6,
+                .picked = [this] { Headphones_On->set_z(8); }, .landed_then = own(&Garden_View::Headphones_On_Head)},
+  });
+  // The sandwich, the juice and the call.
+  Add_Steps(Sandwich.Steps());
+  Add_Steps({Tap_Step{.ready = 54, .target = &Juice_Box, .busy = 55, .hint = 2, .then = own(&Garden_View::Open_Mixer)}});
+  Add_Steps(Mixer.Steps());
+  Add_Steps({
+      Drag_Step{.ready = 69, .grip = &Juice_Bottle, .holding = 70, .target = &Mouth_Zone, .landed = 71,
+                .home = {kJuiceBoxPlace}, .hint = 8, .picked = [this] { Juice_Bottle->set_z(16); },
+                .landed_then = own(&Garden_View::Drink_Juice)},
+      Tap_Step{.ready = 72, .target = &Mobile, .busy = 73, .hint = 1, .then = own(&Garden_View::Open_Phone)},
+  });
+  // Key 9 into digit places 1 to 3, then the call key.
+  for (int digit = 0; digit < 3; ++digit)
+    Add_Steps({Tap_Step{.ready = 74 + 2 * digit, .target = &Phone_Keys[8], .busy = 75 + 2 * digit,
+                        .sound = "Dial_Number.mp3", .hint = 1, .then = [this, digit] { Dial(digit); }}});
+  Add_Steps({Tap_Step{.ready = 80, .target = &Phone_Keys[11], .busy = 81, .sound = "Dial_Number.mp3", .hint = 8,
+                      .then = own(&Garden_View::Call_The_Ambulance)}});
 }
