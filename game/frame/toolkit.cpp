@@ -1,5 +1,6 @@
 #include "game/frame/toolkit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/app/globals.h"
@@ -62,20 +63,31 @@ std::uint8_t fallen(std::uint8_t opacity, double k) {
 }
 }  // namespace
 
+namespace {
+void Move_Twin(const Rub_Twin& twin, double counter_change) {
+  const double d = twin.delta != 0 ? twin.delta : counter_change;
+  if (twin.bar) {
+    twin.bar->set_percentage(static_cast<float>(static_cast<double>(twin.bar->percentage()) + d));
+    return;
+  }
+  const double o = std::trunc(static_cast<double>(twin.sprite->opacity()) + d);
+  twin.sprite->set_opacity(static_cast<std::uint8_t>(std::clamp(o, 0.0, 255.0)));
+}
+}  // namespace
+
 int Rub_Progress(Rub_Task& task, const Box& tool_box) {
   int hits = 0;
   for (Rub_Target& t : task.targets) {
-    if (!tool_box.meets(t.counter->bounding_box())) continue;
+    if (!tool_box.meets((t.zone ? t.zone : t.counter)->bounding_box())) continue;
     const std::uint8_t o = t.counter->opacity();
     if (t.rising) {
       if (o > 244) continue;
       t.counter->set_opacity(static_cast<std::uint8_t>(o + 1));
-      for (Sprite* twin : t.twins) twin->set_opacity(static_cast<std::uint8_t>(twin->opacity() + 1));
     } else {
       if (o < 11) continue;
       t.counter->set_opacity(fallen(o, task.k));
-      for (Sprite* twin : t.twins) twin->set_opacity(fallen(twin->opacity(), task.k));
     }
+    for (const Rub_Twin& twin : t.twins) Move_Twin(twin, t.rising ? 1 : task.k);
     ++hits;
     task.bar->set_percentage(static_cast<float>(static_cast<double>(task.bar->percentage()) + kRubStep));
     if (task.loop_effect) Audio::get().effect_resume(*task.loop_effect);
@@ -94,6 +106,7 @@ void Rub_Finish_Tests(Activity_Frame* activity, std::span<const Rub_Finish> fini
       twin->set_opacity(11);
       twin->set_position(park);
     }
+    if (f.then) f.then();
   }
 }
 

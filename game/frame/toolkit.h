@@ -34,12 +34,24 @@ platform::Sprite* Make_Hit_Zone(platform::Layer* layer, platform::Vec2 at, float
 platform::Sprite* Make_Target_Ring(platform::Layer* layer, const char* picture, platform::Vec2 at, int z,
                                    bool shown = false);
 
-// One target of a rubbing task: the counter whose opacity counts its hits (and twins that
-// follow it), falling from 255 (or its start) or rising.
+// What moves with a counter's hits: a picture's opacity or a bar's percentage, by its own step
+// per qualifying hit (an opacity truncated toward zero and held within 0 to 255), or by the
+// counter's own change when the step is 0.
+struct Rub_Twin {
+  Rub_Twin(platform::Sprite* picture, double step = 0) : sprite(picture), delta(step) {}
+  Rub_Twin(platform::ProgressBar* progress, double step) : bar(progress), delta(step) {}
+  platform::Sprite* sprite = nullptr;
+  platform::ProgressBar* bar = nullptr;
+  double delta = 0;
+};
+
+// One target of a rubbing task: the counter whose opacity counts its hits, falling from 255 (or
+// its start) or rising, with its twins; the tool must meet `zone`'s box, or the counter's own.
 struct Rub_Target {
   platform::Sprite* counter = nullptr;
-  std::vector<platform::Sprite*> twins;
+  std::vector<Rub_Twin> twins;
   bool rising = false;
+  platform::Sprite* zone = nullptr;
 };
 
 struct Rub_Task {
@@ -60,7 +72,8 @@ int Rub_Progress(Rub_Task& task, const platform::Box& tool_box);
 struct Rub_Finish {
   platform::Sprite* counter;
   platform::Vec2 burst_at;
-  std::vector<platform::Sprite*> twins;
+  std::vector<platform::Sprite*> twins;  // parked with it
+  Hook then{};                           // the target's own finish: a pointer hidden, a cry...
 };
 void Rub_Finish_Tests(Activity_Frame* activity, std::span<const Rub_Finish> finishes, float factor = 0.5f);
 // The completion test: true once, when the bar is exactly 100 (it is then latched at 99).

@@ -37,14 +37,6 @@ void Garden_View::Sweep() {
   Rub_Progress(Sweep_Task, Broom_Probe->bounding_box());
 }
 
-void Garden_View::Patch_Finishes() {
-  for (int i = 0; i < 3; ++i) {
-    const bool finished = Sweep_Areas[i]->opacity() <= 10;
-    Rub_Finish_Tests(this, std::span(&Patch_Finish[i], 1));
-    if (finished) Sweep_Hands[i]->set_visible(false);
-  }
-}
-
 void Garden_View::Sweep_Complete() {
   Step_To(4);
   for (int i = 0; i < 3; ++i) {

@@ -72,7 +72,8 @@ bool Garden_View::init() {
   Sweep_Task.loop_effect = &Sweep_Sound_Id;
   for (int i = 0; i < 3; ++i) {
     Sweep_Task.targets.push_back({Sweep_Areas[i], {Dust_Patches[i]}, false});
-    Patch_Finish.push_back({Sweep_Areas[i], kPatches[i].area, {Dust_Patches[i]}});
+    Patch_Finish.push_back({Sweep_Areas[i], kPatches[i].area, {Dust_Patches[i]},
+                            [this, i] { Sweep_Hands[i]->set_visible(false); }});
   }
 
   Dustbin_Top->run(act::move_by(1, Design_Point(-800, 0)));
@@ -239,7 +240,7 @@ void Garden_View::Make_Steps() {
                 .picked = own(&Garden_View::Take_Broom), .moving = own(&Garden_View::Sweep),
                 .returned = own(&Garden_View::Let_Go_Of_Broom)},
       Own_Step{.moved = [this](Vec2) {
-        Patch_Finishes();
+        Rub_Finish_Tests(this, Patch_Finish);
         if (Rub_Complete(Progress_Bar)) Sweep_Complete();
       }},
       Tap_Step{.ready = 5, .target = &Mat_Frames[0], .busy = 6, .hint = 1, .then = [this] { Unroll_Mat(0); }},

@@ -131,7 +131,6 @@ class Garden_View : public Activity_Frame {
   void Trash_Done();
   void Take_Broom();
   void Sweep();
-  void Patch_Finishes();
   void Sweep_Complete();
   void Let_Go_Of_Broom();
   void Unroll_Mat(int tap);
