@@ -4,11 +4,14 @@
 #include "game/activities/activity_scenes.h"
 #include "game/app/globals.h"
 #include "game/frame/activity_frame.h"
+#include "game/frame/mood.h"
+#include "game/frame/sounds.h"
 #include "game/screens/exit_popup.h"
 #include "game_support.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
 #include "platform/random.h"
+#include "platform/skeleton.h"
 
 using namespace game_test;
 using platform::Engine;
@@ -247,6 +250,45 @@ TEST(Frame, OneEffectMethodsPlayTheirFilesOnce) {
     const auto rec = Engine::get().records().find("audio", "effect_play").back();
     EXPECT_EQ(rec.args, (std::vector<std::string>{r.file, rec.args[1], "false", "1", "0", "1"}));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Frame, TheStoryMusicSwitchStopsStartsAndResumes) {
+  host::GameRunner game({.java = false});
+  open_activity(game, 4);
+  for (bool loop : {false, true}) {
+    SCOPED_TRACE(loop);
+    const auto from = mark();
+    Music_To("Bagpack.mp3", loop);
+    const auto calls = events({"audio"}, from);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].name, "music_stop");
+    EXPECT_EQ(calls[1], (Event{"audio", "music_play", {"Bagpack.mp3", loop ? "true" : "false"}}));
+    EXPECT_EQ(calls[2].name, "music_resume");
+  }
+}
+
+TEST(Frame, ASkeletonStandsStillOnTheNextFrameAndAMoodLoopsOnTrackOne) {
+  host::GameRunner game({.java = false});
+  Activity_Frame* a = open_activity(game, 4);
+  platform::Skeleton* mom = platform::Skeleton::make("Mom.json", "Mom.atlas", 1);
+  a->add_child(mom, 0);
+  mom->play(0, "Normal_animation", true);
+  Skeleton_Mood(mom, "02_White_Happy_animation");
+  EXPECT_NE(mom->track(0), nullptr);  // nothing changes before the next frame
+  game.frames(1);
+  EXPECT_EQ(mom->track(0), nullptr);
+  ASSERT_NE(mom->track(1), nullptr);
+  EXPECT_EQ(mom->track(1)->animation, "02_White_Happy_animation");
+  Skeleton_Still(mom);
+  EXPECT_TRUE(mom->bones_at_setup());
+  EXPECT_NE(mom->track(1), nullptr);
+  game.frames(1);
+  EXPECT_EQ(mom->track(0), nullptr);
+  EXPECT_EQ(mom->track(1), nullptr);
 }
 
 }  // namespace
