@@ -139,6 +139,11 @@ class Activity_Frame : public platform::Layer {
   void Step_To(int value);
   // The step value, read-only; `Step_To` and the setters change it.
   const int& GenVar = step_;
+  // Whether `GenVar_N` is pending.
+  bool Setter_Pending(int n) const { return is_scheduled("GenVar_" + std::to_string(n)); }
+  // The activity's tables as the frame reads them.
+  std::span<const HintCase> Hint_Table() const { return hint_cases(); }
+  std::span<const SetterCase> Setter_Table() const { return setter_cases(); }
 
   // A burst of `particles` at a design point with the scale Design_Scale x factor, at z-order
   // 5000, with the burst sound; the praise comes after `praise_delay` seconds (none when negative).
