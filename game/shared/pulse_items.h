@@ -5,7 +5,9 @@
 //
 // The pulse of item k is the owner's scheduled method "TrashScale_k"; "TrashZorder_Decrease"
 // stores local z-order 0 in every item without a re-sort; the container burst is the owner's
-// "Dustbin_Particle". All are keyed on the owner, so scheduling one again re-arms it.
+// "Dustbin_Particle". All are keyed on the owner, so scheduling one again re-arms it. The items
+// are keyed on their own flags, not on the step value: the owner calls `Pick`, `Drag` with
+// `All_In` and `Release` from an own row of its steps.
 #pragma once
 
 #include <span>

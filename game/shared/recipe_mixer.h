@@ -6,8 +6,8 @@
 // The mixer is written with the bag-packing activity's step values (33 to 45) and z-orders; an
 // activity that runs it with other values gives the shifts in `Mixer_Setup`. The opening tap and
 // the bottle belong to the activity: it makes its bottle nodes inside `Make_Nodes`, calls `Open`
-// from its opening step, and gives the bottle the jar is poured into (`Pour_Target`) with what
-// the pour does to it (`On_Pour`).
+// from its opening step, gives the bottle the jar is poured into (`Pour_Target`) with what the
+// pour does to it (`On_Pour`), and adds the mixer's `Steps()` at their place among its own rows.
 #pragma once
 
 #include <functional>
