@@ -201,9 +201,7 @@ void Activity_Frame::Key_To(const Step_Key& key, int value) {
 }
 
 void Activity_Frame::Walk(Phase phase, Vec2 p) {
-  // Rows may be added while the walk runs (a piece made late adds its own): walk by index.
-  for (std::size_t i = 0; i < steps_.size(); ++i) {
-    const Step_Row& row = steps_[i];
+  for (const Step_Row& row : steps_) {
     bool ends = false;
     if (const auto* tap = std::get_if<Tap_Step>(&row)) {
       if (phase == Phase::began) ends = Walk_Tap(*tap, p);
@@ -221,6 +219,7 @@ void Activity_Frame::Walk(Phase phase, Vec2 p) {
 bool Activity_Frame::Walk_Tap(const Tap_Step& s, Vec2 p) {
   if (!Key_Is(s.key, s.ready) || !(*s.target)->bounding_box().contains(p)) return false;
   Key_To(s.key, s.busy);
+  if (s.setter.n >= 0) Schedule_Setter(s.setter.n, s.setter.after);
   if (s.sound) Play_Effect(s.sound);
   if (s.then) s.then();
   Stop_Hint();
@@ -241,16 +240,22 @@ bool Activity_Frame::Walk_Drag(const Drag_Step& s, Phase phase, Vec2 p) {
       return s.ends_touch;
     case Phase::moved:
       if (!Key_Is(s.key, s.holding)) return false;
+    {
       held->set_position(p);
+      Sprite* probe = s.probe ? *s.probe : nullptr;
+      if (probe) probe->set_position(p + Design_Point(s.probe_offset.x, s.probe_offset.y));
       if (s.moving) s.moving();
-      if (!s.target || !Key_Is(s.key, s.holding) || !held->bounding_box().meets((*s.target)->bounding_box()))
+      if (!s.target || !Key_Is(s.key, s.holding) ||
+          !(probe ? probe : held)->bounding_box().meets((*s.target)->bounding_box()))
         return false;
       Key_To(s.key, s.landed);
+      if (s.setter.n >= 0) Schedule_Setter(s.setter.n, s.setter.after);
       if (s.land_sound) Play_Effect(s.land_sound);
       if (s.landed_then) s.landed_then();
       Stop_Hint();
       if (s.hint >= 0) Hint_After(s.hint);
-      return false;
+      return s.ends_move;
+    }
     case Phase::ended:
       if (!Key_Is(s.key, s.holding)) return false;
       Key_To(s.key, s.ready);

@@ -160,7 +160,7 @@ class Activity_Frame : public platform::Layer {
   platform::Sprite* Hint_Hand = nullptr;
   platform::Particles* Last_Burst = nullptr;
 
-  // The activity's rows, walked in the order they were added.
+  // The activity's rows, walked in the order they were added; added during the set-up.
   void Add_Steps(std::initializer_list<Step_Row> rows);
   void Add_Steps(std::span<const Step_Row> rows);
   std::span<const Step_Row> Steps() const { return steps_; }

@@ -4,8 +4,7 @@
 // the whole list and re-reads the step value before each row, so a row that sets a value another
 // row accepts lets that row act on the same touch; a row marked `ends_touch` ends the walk when it
 // acts. Node fields hold the address of the member that keeps the node, so a row written before
-// the node is made finds it when it is walked. `ends_touch` ends the walk of a touch's beginning
-// (a tap or a pick).
+// the node is made finds it when it is walked.
 #pragma once
 
 #include <functional>
@@ -29,6 +28,13 @@ struct Step_Key {
   int during = -1;
 };
 
+// A setter of the row's own, for a busy value that several rows share and each leads on
+// differently: `GenVar_N` after `after` s, armed whenever the row acts (none when n is negative).
+struct Row_Setter {
+  int n = -1;
+  float after = 0;
+};
+
 // A tap on `target` while the key is `ready`: the key becomes `busy`, `sound` plays, the
 // activity's own part runs, the hint stops and comes again after `hint` seconds (none when
 // negative).
@@ -41,6 +47,7 @@ struct Tap_Step {
   Hook then{};
   Step_Key key{};
   bool ends_touch = false;
+  Row_Setter setter{};
 };
 
 // How a drag let go short of its target goes home: in 0.5 s to `to`, with the ease-back-out
@@ -60,7 +67,8 @@ struct Way_Home {
 // stops); each move puts `held` at the finger, runs `moving`, and when `held` meets `target` the
 // key becomes `landed`, `land_sound` plays, `landed_then` runs and the hint comes again after
 // `hint` s. A release while holding takes `held` home and the key back to `ready`, then runs
-// `returned`. With no `target` only the activity's own code lands it.
+// `returned`. With no `target` only the activity's own code lands it. A `probe` goes with the
+// finger at `probe_offset` (a design vector) and is what meets the target instead of `held`.
 struct Drag_Step {
   int ready;
   Node_Ref grip;
@@ -74,7 +82,11 @@ struct Drag_Step {
   float hint = kNoHint;
   Hook picked{}, moving{}, landed_then{}, returned{};
   Step_Key key{};
-  bool ends_touch = false;
+  bool ends_touch = false;  // a pick ends the walk of the touch's beginning
+  bool ends_move = false;   // a landing ends the walk of that move
+  Row_Setter setter{};      // armed at the landing
+  Node_Ref probe = nullptr;
+  platform::Vec2 probe_offset{};
 };
 
 // Code of the activity that runs at its place in the walk whatever the step: finish and

@@ -2,6 +2,7 @@
 // a small activity built on the frame.
 #include <gtest/gtest.h>
 
+#include "game/app/globals.h"
 #include "game/app/scene_factory.h"
 #include "game/frame/activity_frame.h"
 #include "game/frame/toolkit.h"
@@ -20,7 +21,9 @@ namespace {
 // At 10 the panel is gripped and the piece it stands for is held (11) onto the zone (12), or goes
 // home hidden with the panel shown again. At 20 two overlapping items, keyed on their own flags,
 // are dragged onto the zone in any order. At 30 a tap on the tool ends the touch at 31, though the
-// tool at 31 would take a tap to 32. An own row records the step value each touch finds there.
+// tool at 31 would take a tap to 32. At 40 a tap on A or on B leads to 41 and on with a setter of
+// its own row. At 50 the tool is dragged with a probe 200 below the finger, which is what must meet
+// the zone; its landing ends the move. An own row records the step value each touch finds there.
 class Toolkit_Activity : public Activity_Frame {
  public:
   static platform::Scene* make_scene() { return Make_Scene<Toolkit_Activity>("Toolkit_Activity"); }
@@ -37,6 +40,7 @@ class Toolkit_Activity : public Activity_Frame {
     Piece->set_visible(false);
     Items[0] = add("test_tool.png", {500, 700});
     Items[1] = add("test_tool.png", {520, 700});
+    Probe = Make_Hit_Zone(this, {0, 0}, 0.2f, 0.2f);
     Add_Steps({
         Tap_Step{.ready = 0, .target = &Tool, .busy = 1, .sound = nullptr, .hint = 1,
                  .then = [this] {
@@ -57,7 +61,12 @@ class Toolkit_Activity : public Activity_Frame {
                   .key = {&Item_Flags[1], 20}, .ends_touch = true},
         Tap_Step{.ready = 30, .target = &Tool, .busy = 31, .ends_touch = true},
         Tap_Step{.ready = 31, .target = &Tool, .busy = 32},
-        Own_Step{.began = [this](Vec2) { walked.push_back(GenVar); }},
+        Tap_Step{.ready = 40, .target = &A, .busy = 41, .setter = {42, 0.5f}},
+        Tap_Step{.ready = 40, .target = &B, .busy = 41, .setter = {43, 1}},
+        Drag_Step{.ready = 50, .grip = &Tool, .holding = 51, .target = &Zone, .landed = 52, .home = {{200, 500}},
+                  .ends_move = true, .probe = &Probe, .probe_offset = {0, -200}},
+        Own_Step{.began = [this](Vec2) { walked.push_back(GenVar); },
+                 .moved = [this](Vec2) { moves_walked.push_back(GenVar); }},
     });
     Hint_After(1);
     Listen_Frame();
@@ -71,11 +80,13 @@ class Toolkit_Activity : public Activity_Frame {
   platform::Sprite* Panel = nullptr;
   platform::Sprite* Piece = nullptr;
   platform::Sprite* Items[2] = {};
+  platform::Sprite* Probe = nullptr;
   int Flags[4] = {};
   int Item_Flags[2] = {};
   int Mode = 0;
   std::vector<int> accepted;
   std::vector<int> walked;
+  std::vector<int> moves_walked;
 
  protected:
   const Activity_Info& info() const override { return Activity_Table(4); }
@@ -264,6 +275,45 @@ TEST(Steps, ATapThatEndsTheTouchKeepsLaterRowsFromIt) {
   p.game.tap(p.a->Tool);
   EXPECT_EQ(p.a->GenVar, 32);
   EXPECT_EQ(p.a->walked, std::vector<int>{32});  // an own row sees the value the rows before it left
+}
+
+TEST(Steps, RowsThatShareABusyValueLeadOnByTheirOwnSetters) {
+  struct Case {
+    const char* what;
+    platform::Sprite* Toolkit_Activity::*target;
+    double after;
+    int next;
+  } cases[] = {{"A", &Toolkit_Activity::A, 0.5, 42}, {"B", &Toolkit_Activity::B, 1, 43}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Play p;
+    p.a->Step_To(40);
+    p.game.tap(Vec2{(p.a->*c.target)->position().x + (c.next == 42 ? -20.0f : 20.0f), 300});
+    EXPECT_EQ(p.a->GenVar, 41);
+    p.game.seconds(c.after - 0.05);
+    EXPECT_EQ(p.a->GenVar, 41);
+    p.game.seconds(0.1);
+    EXPECT_EQ(p.a->GenVar, c.next);
+  }
+}
+
+TEST(Steps, AProbeMeetsTheTargetForTheHeldToolAndALandingEndsTheMove) {
+  Play p;
+  p.a->Step_To(50);
+  platform::Harness& h = p.game.harness();
+  const Vec2 zone = Harness::centre_of(p.a->Zone);
+  h.down(Harness::centre_of(p.a->Tool));
+  p.game.frames(1);
+  h.move(zone);  // the tool is over the zone, its probe 200 below it is not
+  EXPECT_EQ(p.a->GenVar, 51);
+  EXPECT_EQ(p.a->Probe->position(), (zone + Design_Point(0, -200)));
+  p.a->moves_walked.clear();
+  h.move({zone.x, zone.y + 200});
+  EXPECT_EQ(p.a->GenVar, 52);
+  EXPECT_TRUE(p.a->moves_walked.empty());  // the own row after the landing did not see that move
+  h.move({zone.x, zone.y + 210});
+  EXPECT_EQ(p.a->moves_walked, std::vector<int>{52});
+  h.up({zone.x, zone.y + 210});
 }
 
 TEST(Steps, AHeldPieceGoesHomeHiddenAndItsPanelShowsAgain) {

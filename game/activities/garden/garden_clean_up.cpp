@@ -32,11 +32,6 @@ void Garden_View::Take_Broom() {
   Play_Click();
 }
 
-void Garden_View::Sweep() {
-  Broom_Probe->set_position(Broom_Held->position() + Design_Point(0, -250));
-  Rub_Progress(Sweep_Task, Broom_Probe->bounding_box());
-}
-
 void Garden_View::Sweep_Complete() {
   Step_To(4);
   for (int i = 0; i < 3; ++i) {

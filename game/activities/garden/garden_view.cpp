@@ -237,8 +237,9 @@ void Garden_View::Make_Steps() {
                .ended = [this](Vec2) { Trash->Release(); }},
       Drag_Step{.ready = 2, .grip = &Broom_Lying, .holding = 3, .target = nullptr, .landed = 4,
                 .home = {kBroomPlace, false, true, &Broom_Lying}, .held = &Broom_Held, .pick_sound = nullptr,
-                .picked = own(&Garden_View::Take_Broom), .moving = own(&Garden_View::Sweep),
-                .returned = own(&Garden_View::Let_Go_Of_Broom)},
+                .picked = own(&Garden_View::Take_Broom),
+                .moving = [this] { Rub_Progress(Sweep_Task, Broom_Probe->bounding_box()); },
+                .returned = own(&Garden_View::Let_Go_Of_Broom), .probe = &Broom_Probe, .probe_offset = {0, -250}},
       Own_Step{.moved = [this](Vec2) {
         Rub_Finish_Tests(this, Patch_Finish);
         if (Rub_Complete(Progress_Bar)) Sweep_Complete();

@@ -130,7 +130,6 @@ class Garden_View : public Activity_Frame {
   // The steps' own parts. The clean-up, steps 0 to 10.
   void Trash_Done();
   void Take_Broom();
-  void Sweep();
   void Sweep_Complete();
   void Let_Go_Of_Broom();
   void Unroll_Mat(int tap);
