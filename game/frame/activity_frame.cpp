@@ -216,14 +216,21 @@ void Activity_Frame::Walk(Phase phase, Vec2 p) {
   }
 }
 
+// What every accepted tap and landing does: the new value with the row's setter, the sound, the
+// activity's own part, the hint stopped and armed again.
+void Activity_Frame::Accept(const Step_Key& key, int value, const Row_Setter& setter, const char* sound,
+                            const Hook& then, float hint) {
+  Key_To(key, value);
+  if (setter.n >= 0) Schedule_Setter(setter.n, setter.after);
+  if (sound) Play_Effect(sound);
+  if (then) then();
+  Stop_Hint();
+  if (hint >= 0) Hint_After(hint);
+}
+
 bool Activity_Frame::Walk_Tap(const Tap_Step& s, Vec2 p) {
   if (!Key_Is(s.key, s.ready) || !(*s.target)->bounding_box().contains(p)) return false;
-  Key_To(s.key, s.busy);
-  if (s.setter.n >= 0) Schedule_Setter(s.setter.n, s.setter.after);
-  if (s.sound) Play_Effect(s.sound);
-  if (s.then) s.then();
-  Stop_Hint();
-  if (s.hint >= 0) Hint_After(s.hint);
+  Accept(s.key, s.busy, s.setter, s.sound, s.then, s.hint);
   return s.ends_touch;
 }
 
@@ -238,9 +245,8 @@ bool Activity_Frame::Walk_Drag(const Drag_Step& s, Phase phase, Vec2 p) {
       if (s.picked) s.picked();
       Stop_Hint();
       return s.ends_touch;
-    case Phase::moved:
+    case Phase::moved: {
       if (!Key_Is(s.key, s.holding)) return false;
-    {
       held->set_position(p);
       Sprite* probe = s.probe ? *s.probe : nullptr;
       if (probe) probe->set_position(p + Design_Point(s.probe_offset.x, s.probe_offset.y));
@@ -248,12 +254,7 @@ bool Activity_Frame::Walk_Drag(const Drag_Step& s, Phase phase, Vec2 p) {
       if (!s.target || !Key_Is(s.key, s.holding) ||
           !(probe ? probe : held)->bounding_box().meets((*s.target)->bounding_box()))
         return false;
-      Key_To(s.key, s.landed);
-      if (s.setter.n >= 0) Schedule_Setter(s.setter.n, s.setter.after);
-      if (s.land_sound) Play_Effect(s.land_sound);
-      if (s.landed_then) s.landed_then();
-      Stop_Hint();
-      if (s.hint >= 0) Hint_After(s.hint);
+      Accept(s.key, s.landed, s.setter, s.land_sound, s.landed_then, s.hint);
       return s.ends_move;
     }
     case Phase::ended:

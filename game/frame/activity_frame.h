@@ -210,6 +210,8 @@ class Activity_Frame : public platform::Layer {
   }
   bool Key_Is(const Step_Key& key, int value) const;
   void Key_To(const Step_Key& key, int value);
+  void Accept(const Step_Key& key, int value, const Row_Setter& setter, const char* sound, const Hook& then,
+              float hint);
   enum class Phase { began, moved, ended };
   void Walk(Phase phase, platform::Vec2 p);
   bool Walk_Tap(const Tap_Step& s, platform::Vec2 p);
