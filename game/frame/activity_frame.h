@@ -131,8 +131,8 @@ class Activity_Frame : public platform::Layer {
   // The hint after `delay` seconds.
   void Hint_After(float delay) { Schedule(&Activity_Frame::GenRightPointer_Method, delay); }
 
-  // Schedules `GenVar_N`, which stores n and locks the flags the activity ties to n.
-  void Schedule_Setter(int n, float delay);
+  // The setter `GenVar_N`: stores n and locks the flags the activity ties to n. Only the setter
+  // table and the rows' own setters schedule it.
   virtual void GenVar_N(int n);
   // The one way to change the step value: stores it and arms the setters the activity's table
   // ties to it.
@@ -191,6 +191,7 @@ class Activity_Frame : public platform::Layer {
   platform::Sprite* Icon_Frame = nullptr;
 
  private:
+  void Schedule_Setter(int n, float delay);
   template <class M>
   static std::string Method_Key(M method) {
     static_assert(std::is_member_function_pointer_v<M>);
