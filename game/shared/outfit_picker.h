@@ -9,7 +9,9 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "game/frame/steps.h"
 #include "platform/node.h"
 
 class Activity_Frame;
@@ -41,10 +43,14 @@ struct Outfit_Setup {
 class Outfit_Picker {
  public:
   Outfit_Picker(Activity_Frame* owner, Outfit_Setup setup) : owner_(owner), setup_(std::move(setup)) {}
+  Outfit_Picker(const Outfit_Picker&) = delete;
+  Outfit_Picker& operator=(const Outfit_Picker&) = delete;
 
-  // A touch-began at the ready value: the done button, tab A, its icons, tab B, its icons, in
-  // that order; the first box that holds the point acts. True when one did.
-  bool Began(platform::Vec2 point);
+  // The picker's tap rows, for the activity to add at their place in its walk: the done button,
+  // tab A, its icons, tab B, its icons, in that order, each at the ready value; the first whose
+  // box holds the point acts. A tab plays no click; an icon plays the click and its piece's
+  // extra sound.
+  std::vector<Step_Row> Rows();
 
   // What the done button brings in besides closing the picker (run right after its own moves).
   std::function<void()> continuation;

@@ -52,14 +52,14 @@ class Dress_Activity : public Activity_Frame {
     }
     Picker.emplace(this, s);
     Picker->continuation = [this] { ++continued; };
-    GenVar = kReady;
+    Add_Steps(Picker->Rows());
+    Step_To(kReady);
     Listen_Frame();
     return true;
   }
 
   std::optional<Outfit_Picker> Picker;
   int continued = 0;
-  std::vector<bool> hits;
 
   const Outfit_Tab& tab(int t) const { return Picker->setup().tabs[t]; }
   // Which of a tab's pieces are worn, as a string of 0s and 1s.
@@ -71,9 +71,6 @@ class Dress_Activity : public Activity_Frame {
 
  protected:
   const Activity_Info& info() const override { return Activity_Table(9); }
-  void Step_Began(Vec2 p) override {
-    if (GenVar == kReady || GenVar == kBusy) hits.push_back(Picker->Began(p));
-  }
 
  private:
   Sprite* add(const char* picture, Vec2 at) {
@@ -104,11 +101,12 @@ struct Dress {
     a = running_layer<Dress_Activity>();
     game.seconds(1.5);  // past the frame's own start-up sounds
   }
-  // Taps a node and returns the record mark and clock of the tap.
-  std::pair<std::size_t, double> tap(Node* n) {
+  // Taps a node or a point and returns the record mark and clock of the tap.
+  std::pair<std::size_t, double> tap(Node* n) { return tap(platform::Harness::centre_of(n)); }
+  std::pair<std::size_t, double> tap(Vec2 p) {
     const auto m = mark();
     const double t = Engine::get().clock();
-    game.tap(n);
+    game.tap(p);
     return {m, t};
   }
   std::vector<Heard> heard(std::pair<std::size_t, double> since) const {
@@ -205,13 +203,16 @@ TEST(OutfitPicker, ChoosingTheWornPieceAgainShowsItAgainWithANewBurst) {
 
 TEST(OutfitPicker, TapsWhileBusyReachNothing) {
   Dress d;
-  d.tap(d.a->tab(0).icons[0]);
-  d.a->hits.clear();
+  const auto first = d.tap(d.a->tab(0).icons[0]);
   for (Node* n : std::vector<Node*>{d.a->tab(0).icons[1], d.a->tab(1).button, d.a->Picker->setup().done_button}) {
     d.game.seconds(0.2);
     d.game.tap(n);
   }
-  EXPECT_EQ(d.a->hits, (std::vector<bool>{false, false, false}));
+  std::vector<std::string> clicks;
+  for (const Heard& h : d.heard(first))
+    if (h.file == "button_touch123.mp3") clicks.push_back(h.file);
+  EXPECT_EQ(clicks.size(), 1u) << "only the first tap clicked";
+  EXPECT_EQ(d.a->tab(1).icons[0]->position(), d.a->Picker->Row(1, false));
   EXPECT_EQ(d.a->worn(0), "10000");
   EXPECT_EQ(d.a->continued, 0);
   d.game.seconds(0.5);
@@ -226,9 +227,9 @@ TEST(OutfitPicker, ARowTapChoosesTheTabInViewAndMissesHitNothing) {
   EXPECT_EQ(d.a->worn(1), "10000");
   EXPECT_EQ(d.a->worn(0), "00010");
   d.game.seconds(1.05);
-  d.a->hits.clear();
-  d.game.tap(Vec2{400, 800});
-  EXPECT_EQ(d.a->hits, std::vector<bool>{false});
+  const auto missed = d.tap(Vec2{400, 800});
+  d.game.seconds(1.05);
+  EXPECT_TRUE(d.heard(missed).empty());
   EXPECT_EQ(d.a->GenVar, kReady);
 }
 

@@ -3,6 +3,7 @@
 #include "game/app/globals.h"
 #include "game/frame/sounds.h"
 #include "platform/action.h"
+#include "game/frame/toolkit.h"
 #include "platform/audio.h"
 
 using namespace platform;
@@ -11,14 +12,6 @@ using namespace surgery;
 namespace {
 
 Vec2 DP(Vec2 p) { return Design_Point(p.x, p.y); }
-Act After(float t, Act a) { return act::sequence(act::delay(t), std::move(a)); }
-
-void Music_To(const char* file, bool loop) {
-  Audio& audio = Audio::get();
-  audio.music_stop();
-  audio.music_play(file, loop);
-  audio.music_resume();
-}
 
 // Where the weighing machine stands in the weighing room (and the dusty one with it).
 const Vec2 kMachineIn[3] = {{384, 480}, {645.59906f, 371.380371f}, {664.79895f, 373.183197f}};
@@ -33,14 +26,14 @@ void Surgery_View::Birth() {
   Stop_Hint();
   Injection_Frames[0]->run(
       act::sequence(act::jump_to(1, DP({623.999023f, 594.028137f}), 50, 1), act::delay(0.2f), act::hide()));
-  Schedule("Injection_Sound", 1);
+  Schedule(Effect_Method::Injection_Sound, 1);
   for (int k = 2; k <= 4; ++k)
     Injection_Frames[k - 1]->run(
         act::sequence(act::delay(1.2f + 0.2f * (k - 2)), act::show(), act::delay(0.2f), act::hide()));
   Injection_Frames[4]->run(act::sequence(act::delay(1.8f), act::show(), act::delay(0.2f),
                                          act::move_to(1, DP({359.999207f, 82.929787f})), act::hide()));
   Face({"1", "4", "1", "3"}, 2);
-  Schedule("Etc_Method", 2);
+  Schedule(&Activity_Frame::Etc_Method, 2);
   for (Sprite* s : {Injection_Panel, Tool_Tray}) s->run(After(3, act::move_by(1, DP({0, -500}))));
   Curtains[0]->run(act::sequence(act::delay(4), act::move_by(1, DP({0, -500})), act::delay(5),
                                  act::move_by(1, DP({0, 500}))));
@@ -48,15 +41,15 @@ void Surgery_View::Birth() {
                                  act::move_by(1, DP({500, 0}))));
   Curtains[2]->run(act::sequence(act::delay(5), act::move_by(1, DP({500, 0})), act::delay(4),
                                  act::move_by(1, DP({-500, 0}))));
-  Schedule_Repeat("Curtain_Sound", 5, 1, 5);
-  Schedule("Baby_Cry", 8);
+  Schedule_Repeat(Effect_Method::Curtain_Sound, 5, 1, 5);
+  Schedule(Effect_Method::Baby_Cry, 8);
   for (Sprite* s : {Room_Bg, Back_Hair, Mother_Body, Umbilicus, Pain_Hand, Blanket}) s->run(After(9, act::hide()));
   for (Sprite* s : Mother_Lips) s->run(After(9, act::hide()));
   for (Sprite* s : Mother_Eyebrows) s->run(After(9, act::hide()));
   for (Sprite* s : {Weight_Room_Bg, Baby_Swaddled}) s->run(After(9, act::show()));
-  Schedule("Baby_Story", 11);
-  Schedule("GenRightPointer_Method", 14);
-  Schedule("ToolCome_Sound", 16);
+  Schedule(&Surgery_View::Baby_Story, 11);
+  Hint_After(14);
+  Schedule(Effect_Method::ToolCome_Sound, 16);
   for (Sprite* s : Weight_Machine) s->stop_all_actions();
   for (Sprite* s : {Weight_Machine[0], Weight_Machine[1], Weight_Machine[2], Machine_Dust})
     s->run(After(16, act::move_by(1, DP({800, 0}))));
@@ -72,8 +65,8 @@ void Surgery_View::Baby_Story(float) {
 }
 
 // Skip takes only touches on the button while it shows.
-bool Surgery_View::Skip(Vec2 p) {
-  if (GenVar != 24 || !Skip_Button->visible() || !Skip_Button->bounding_box().contains(p)) return false;
+void Surgery_View::Skip(Vec2 p) {
+  if (GenVar != 24 || !Skip_Button->visible() || !Skip_Button->bounding_box().contains(p)) return;
   Step_To(25);
   Play_Effect("button_touch_Wood.mp3");
   Story.Story_Label->set_visible(false);
@@ -88,34 +81,17 @@ bool Surgery_View::Skip(Vec2 p) {
   }
   Machine_Dust->stop_all_actions();
   Machine_Dust->run(act::move_to(1, DP(kMachineIn[0])));
-  Schedule("ToolCome_Sound", 0.01f);
+  Schedule(Effect_Method::ToolCome_Sound, 0.01f);
   Stop_Hint();
-  Schedule("GenRightPointer_Method", 1.5f);
-  return true;
+  Hint_After(1.5f);
 }
 
-bool Surgery_View::Dust_Tap(Vec2 p) {
-  if (GenVar != 24 || !Machine_Dust->bounding_box().contains(p)) return false;
-  Step_To(30);
-  Play_Effect("button_touch_Wood.mp3");
+// The tap on the dusty machine opens its close-up with the three tools.
+void Surgery_View::Dust_Opened() {
   Play_Effect("tool_aayu.mp3");
   for (Sprite* s : {Machine_Popup, Popup_Dust, Popup_Machine}) s->run(act::scale_to(1, Design_Scale()));
   for (Sprite* s : {Weigh_Tools_Panel, Blower_Panel, Liquid_Panel, Towel_Panel}) s->run(act::move_by(1, DP({0, 500})));
   Progress_Back->run(act::move_by(1, DP({-500, 0})));
-  Stop_Hint();
-  Schedule("GenRightPointer_Method", 1);
-  return true;
-}
-
-void Surgery_View::Blower_Picked() {
-  Dryer_Particle->stop_all_actions();  // taken again on its way home
-  Dryer_Particle->set_visible(true);
-  Play_Effect("machine_button.mp3");
-}
-
-void Surgery_View::Blower_Released() {
-  Dryer_Particle->set_visible(false);
-  Dryer_Particle->run(act::move_to(0.5f, DP(kDryerHome)));
 }
 
 void Surgery_View::Blower_Complete() {
@@ -130,7 +106,7 @@ void Surgery_View::Blower_Complete() {
   Bar_Slide_Out(Progress_Back, Blower_Bar, 1);
   Tool_Checks[0]->run(After(1, act::show()));
   Stop_Hint();
-  Schedule("GenRightPointer_Method", 1);
+  Hint_After(1);
 }
 
 // The bottle meets the machine: two drops of liquid, then the bottle flies home.
@@ -149,10 +125,10 @@ void Surgery_View::Pour() {
   Liquid_Panel->run(After(3.5f, act::show()));
   Tool_Checks[1]->run(After(3.5f, act::show()));
   Bar_Slide_In(Progress_Back, 2.5f);
-  Schedule_Repeat("Cream_Sound", 1, 1, 1);
-  Schedule("Etc_Method", 2);
+  Schedule_Repeat(Effect_Method::Cream_Sound, 1, 1, 1);
+  Schedule(&Activity_Frame::Etc_Method, 2);
   Stop_Hint();
-  Schedule("GenRightPointer_Method", 3.5f);
+  Hint_After(3.5f);
 }
 
 // The towel's completion: the machine is clean and the baby is weighed, a night passes and the
@@ -176,13 +152,13 @@ void Surgery_View::Weighing() {
     s->run(After(2, act::show()));
     s->run(After(7, act::move_by(1, DP({-800, 0}))));
   }
-  Schedule("WeightMachine_Sound", 2);
+  Schedule(Effect_Method::WeightMachine_Sound, 2);
   Weight_Machine[2]->run(After(2, act::rotate_by(2, 90)));
   for (Sprite* s : Weight_Readouts)
     s->run(act::sequence(act::delay(4), act::scale_to(1, Design_Scale()), act::delay(1), act::scale_to(1, 0)));
-  Schedule("View_End_Method", 5);
-  Schedule_Repeat("PopupOpen_Sound", 5, platform::kForever, 5);
-  Schedule("ToolBack_Sound", 7);
+  Schedule(&Activity_Frame::View_End_Method, 5);
+  Schedule_Repeat(Effect_Method::PopupOpen_Sound, 5, platform::kForever, 5);
+  Schedule(Effect_Method::ToolBack_Sound, 7);
   Night_Bgs[0]->run(act::sequence(act::delay(8), act::fade_in(1), act::fade_out(1)));
   Night_Bgs[1]->run(act::sequence(act::delay(10), act::fade_in(1), act::fade_out(1)));
   Baby_Swaddled->run(After(12, act::hide()));
@@ -190,7 +166,7 @@ void Surgery_View::Weighing() {
                     Baby_Right_Hands[1], Baby_Face, Baby_White_Part, Baby_Eyebrow, Baby_Eyes[0], Baby_Eyes[1],
                     Baby_Lips[0], Worn_Tops[3], Worn_Bottoms[4]})
     s->run(After(12, act::show()));
-  Schedule("Baby_Happy", 12);
+  Schedule(Effect_Method::Baby_Happy, 12);
   for (Sprite* s : {Top_Tab, Bottom_Tab}) s->run(After(12, act::move_by(1, DP({500, 0}))));
   for (Sprite* s : {Dress_Panel, Top_Icons[0], Top_Icons[1], Top_Icons[2], Top_Icons[3], Top_Icons[4], Cert_Next})
     s->run(After(12, act::move_by(1, DP({-500, 0}))));

@@ -42,30 +42,16 @@ void Surgery_View::Make_Picker() {
   };
 }
 
-bool Surgery_View::Certificate_Tap(Vec2 p) {
-  if (GenVar != 39) return false;
-  for (int k = 0; k < 3; ++k) {
-    if (!Cert_Buttons[k]->bounding_box().contains(p)) continue;
-    if (k < 2) {
-      ++(k == 0 ? Color_Count : Pattern_Count);
-      Play_Click();
-      Particles* burst = Particles::make("View_End.plist");
-      Last_Burst = burst;
-      burst->set_position(DP({384, 512}));
-      burst->set_scale(Design_Scale() * (k == 0 ? 0.9f : 0.7f));
-      burst->set_visible(true);
-      add_child(burst, 5000);
-      Play_Effect("particles_sound.mp3");
-      Schedule("rendomsound", 0.01f);
-      Schedule(k == 0 ? "Color_Change" : "Pattern_Change", 0.01f);
-    } else {
-      ++Sticker_Count;
-      Schedule("Sticker_Change", 0.01f);
-    }
-    Stop_Hint();
-    return true;
+// A tap on the colour, pattern or sticker button of the certificate, after its click.
+void Surgery_View::Card_Tap(int button) {
+  if (button == 2) {
+    ++Sticker_Count;
+    Schedule(&Surgery_View::Sticker_Change, 0.01f);
+    return;
   }
-  return false;
+  ++(button == 0 ? Color_Count : Pattern_Count);
+  Sparkle_Burst({384, 512}, button == 0 ? 0.9f : 0.7f, 0.01f, "View_End.plist");
+  Schedule(button == 0 ? &Surgery_View::Color_Change : &Surgery_View::Pattern_Change, 0.01f);
 }
 
 namespace {

@@ -32,7 +32,7 @@ const BurstCase kBursts[9] = {
     {2, {361.199188f, 877.97168f}, 0.25f, 1, 2},   // thermometer
     {4, {371.999176f, 474.14093f}, 0.25f, 1, 2},   // stethoscope
     {6, {369.599182f, 757.182983f}, 0.25f, 1, 2},  // oxygen mask
-    {10, {}, 0, 1, 1, true},                       // cuff on the arm: no burst
+    {10, {}, 0, 1, 1, BurstCase::praise_only},     // cuff on the arm: praise, no burst
     {16, {208.799255f, 524.619751f}, 0.25f, 1, 2}, // blood-pressure reading
     {18, {370.799194f, 459.718353f}, 0.5f, 1, 2},  // cream on the belly
     {22, {368.39917f, 453.408508f}, 0.5f, 1, 2},   // tissue

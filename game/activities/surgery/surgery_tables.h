@@ -4,6 +4,7 @@
 #include <span>
 
 #include "game/frame/activity_frame.h"
+#include "game/frame/toolkit.h"
 #include "platform/audio.h"
 
 class Surgery_View;
@@ -26,8 +27,8 @@ struct Face_Change {
 inline constexpr Face_Change kFaceAtWork{"2", "3", "1", "2"};  // the look after most tools' work
 
 // A held tool: picked from its panel at `ready` (held then), dragged until its probe (or, with
-// none, the held picture itself) meets its target, landed at `landed`; a release takes it home.
-// A tool without a target is rubbed (the activity's rub tests).
+// none, the held picture itself) meets its target, landed at `landed`; a release takes it home
+// and shows its panel again (the tissue's panel never hides). A tool without a target is rubbed.
 struct Tool {
   int ready, held, landed;
   platform::Sprite** panel;
@@ -48,8 +49,7 @@ struct Tool {
   platform::EffectId* loop = nullptr;
   const char* loop_file = nullptr;
   bool loop_paused = true;
-  void (Surgery_View::*picked)() = nullptr;
-  void (Surgery_View::*released)() = nullptr;
+  Rub_Task* rub = nullptr;  // rubbed on every move while held
 };
 
 // The first four tools' work after their drop, in seconds after it.

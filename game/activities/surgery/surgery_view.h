@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
-#include "game/activities/bagpack/label_text.h"
 #include "game/activities/surgery/surgery_tables.h"
 #include "game/frame/activity_frame.h"
 #include "game/frame/toolkit.h"
+#include "game/shared/label_text.h"
 #include "game/shared/outfit_picker.h"
 #include "platform/audio.h"
 #include "platform/label.h"
@@ -173,41 +173,35 @@ class Surgery_View : public Activity_Frame {
   std::span<const HintCase> hint_cases() const override;
   std::span<const BurstCase> burst_cases() const override;
   std::span<const SetterCase> setter_cases() const override;
-  std::function<void(float)> own_method(const std::string& name) override;
-
-  void Step_Began(platform::Vec2 point) override;
-  void Step_Moved(platform::Vec2 point) override;
-  void Step_Ended(platform::Vec2 point) override;
 
  private:
   void Make_Nodes();
   void Make_Picker();
-  void Tool_Rows();
+  void Add_Rows();
 
-  // The held tools: the pick at the ready value, the drag and its drop, the release.
-  bool Pick(platform::Vec2 point);
-  void Drag(platform::Vec2 point);
-  void Release();
-  void Face(const surgery::Face_Change& change, float after = 0);
+  // The held tools (one row of `Tools` each): their own parts at the pick, each move, the
+  // landing and the way home.
+  void Picked(const surgery::Tool& tool);
+  void Moving(const surgery::Tool& tool);
   void Landed(const surgery::Tool& tool);
+  void Returned(const surgery::Tool& tool);
+  void Face(const surgery::Face_Change& change, float after = 0);
   void Work(const surgery::Tool& tool);
   void Cuff_Landed();
-  bool Bulb_Tap(platform::Vec2 point);
+  void Bulb_Press(int press);
   void Tube_Landed();
-  void Rub_Tests(platform::Vec2 point);
+  void Rub_Completions(platform::Vec2 point);
   void Sono_Complete();
   void Tissue_Complete();
   // The birth, the story, the weighing machine.
   void Birth();
-  bool Skip(platform::Vec2 point);
-  bool Dust_Tap(platform::Vec2 point);
-  void Blower_Picked();
-  void Blower_Released();
+  void Skip(platform::Vec2 point);
+  void Dust_Opened();
   void Blower_Complete();
   void Pour();
   void Weighing();
   // The certificate.
-  bool Certificate_Tap(platform::Vec2 point);
+  void Card_Tap(int button);
 
   std::vector<surgery::Tool> Tools;
   Rub_Task Sono_Task, Tissue_Task, Blower_Task, Towel_Task;
