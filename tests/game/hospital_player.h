@@ -114,7 +114,7 @@ struct Hospital {
         break;
       case Stage::pumped: wait(4.1); drop(s->Tube_Panel, tube_finger()); break;
       case Stage::tube: wait(5.1); rub(s->Sono_Panel, centre(s->Sono_Area), 245); break;
-      case Stage::sonography: wait(3.1); rub(s->Tissue_Panel, centre(s->Body_Tube), 245); break;
+      case Stage::sonography: wait(6.1); rub(s->Tissue_Panel, centre(s->Body_Tube), 245); break;
       case Stage::tissue: wait(3.1); drop(s->Injection_Panel, injection_finger()); break;
       case Stage::injection: wait(17.1); tap(s->Machine_Dust); break;
       case Stage::dust: wait(1.1); rub(s->Blower_Panel, kBlowerFinger, 245); break;

@@ -28,6 +28,7 @@ struct Playthrough {
   std::vector<std::string> errors;  // log lines of error priority
   int level_count_after_next = 0;
   int action_var_at_done = 0;
+  std::map<int, Vec2> hints;  // where the hand first showed at each step value
 };
 
 void Reach_The_Hospital(Hospital& p) {
@@ -66,7 +67,9 @@ const Playthrough& Played() {
     Surgery_View* s = p.s;
     Engine::get().running_scene()->schedule(
         "watch GenVar",
-        [&out, &last, s, &p](float) {
+        [&out, &last, s, &p, shown = false](float) mutable {
+          if (s->Hint_Hand->visible() && !shown) out.hints.emplace(s->GenVar, s->Hint_Hand->position());
+          shown = s->Hint_Hand->visible();
           if (s->GenVar == last) return;
           out.changes.push_back({p.now(), last, s->GenVar});
           last = s->GenVar;
@@ -108,12 +111,13 @@ TEST(HospitalPlaythrough, FromTheMenuThroughTheBirthToTheCertificateAndTile4) {
   EXPECT_TRUE(played.errors.empty()) << testing::PrintToString(played.errors);
 }
 
-// Each timed pause ends by its setter, its delay after the value was set.
+// Each timed pause ends by its setter, its delay after the value was set; the picker's done
+// button arms a setter of its own.
 TEST(HospitalPlaythrough, EachPauseEndsItsDelayAfterItBegan) {
-  struct Row {
-    int n, when;
-    double after;
-  } rows[] = {{11, 10, 2.1}, {13, 12, 1}, {15, 14, 1}, {33, 32, 1.1}, {34, 5001, 3.6}, {37, 36, 13}, {39, 38, 2.1}};
+  std::vector<SetterCase> setters(std::begin(surgery::kSetters), std::end(surgery::kSetters));
+  setters.push_back({39, 38, 2.1f});
+  setters.erase(std::remove_if(setters.begin(), setters.end(), [](const SetterCase& c) { return c.when == 25; }),
+                setters.end());  // the Skip's, which this playthrough does not take
   const Playthrough& played = Played();
   std::map<int, double> entered;
   std::map<int, std::pair<int, double>> left;
@@ -121,11 +125,25 @@ TEST(HospitalPlaythrough, EachPauseEndsItsDelayAfterItBegan) {
     entered[c.to] = c.at;
     left[c.from] = {c.to, c.at};
   }
-  for (const Row& r : rows) {
+  for (const SetterCase& r : setters) {
     SCOPED_TRACE(r.n);
     ASSERT_TRUE(entered.count(r.when) && left.count(r.when));
     EXPECT_EQ(left.at(r.when).first, r.n);
     EXPECT_NEAR(left.at(r.when).second - entered.at(r.when), r.after, 1.5 / 60);
+  }
+}
+
+// Every hint of the table shows at its first point (the Skip's only after a Skip).
+TEST(HospitalPlaythrough, EveryHintShowsAtItsFirstPoint) {
+  const Playthrough& played = Played();
+  for (const HintCase& c : surgery::kHints) {
+    if (c.value == 25) continue;
+    SCOPED_TRACE(c.value);
+    EXPECT_TRUE(played.hints.count(c.value));
+    if (!played.hints.count(c.value)) continue;
+    const Vec2 at = played.hints.at(c.value);
+    EXPECT_NEAR(at.x, c.a.x, 15);
+    EXPECT_NEAR(at.y, c.a.y, 15);
   }
 }
 
