@@ -118,7 +118,7 @@ void Surgery_View::Add_Rows() {
                           .then = Own(&Surgery_View::Dust_Opened),
                           .ends_touch = true});
   for (std::size_t i = 9; i < Tools.size(); ++i) rows.push_back(drag(Tools[i]));
-  rows.push_back(Own_Step{.moved = [this](Vec2 p) { Rub_Completions(p); }});
+  rows.push_back(Own_Step{.moved = [this](Vec2) { Rub_Completions(); }});
   for (Step_Row& row : Picker->Rows()) rows.push_back(std::move(row));
   for (int button = 0; button < 3; ++button)
     rows.push_back(Tap_Step{.ready = 39,
@@ -293,7 +293,7 @@ void Surgery_View::Tube_Landed() {
 }
 
 // The rubbing tasks' completion tests, on every move whatever the step.
-void Surgery_View::Rub_Completions(Vec2) {
+void Surgery_View::Rub_Completions() {
   if (Rub_Complete(Sono_Bar)) Sono_Complete();
   if (Rub_Complete(Tissue_Bar)) Tissue_Complete();
   if (Rub_Complete(Blower_Bar)) Blower_Complete();

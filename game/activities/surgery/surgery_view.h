@@ -167,7 +167,6 @@ class Surgery_View : public Activity_Frame {
 
   std::optional<Outfit_Picker> Picker;
 
-
  protected:
   const Activity_Info& info() const override { return Activity_Table(3); }
   std::span<const HintCase> hint_cases() const override;
@@ -190,7 +189,7 @@ class Surgery_View : public Activity_Frame {
   void Cuff_Landed();
   void Bulb_Press(int press);
   void Tube_Landed();
-  void Rub_Completions(platform::Vec2 point);
+  void Rub_Completions();
   void Sono_Complete();
   void Tissue_Complete();
   // The birth, the story, the weighing machine.
