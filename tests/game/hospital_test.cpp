@@ -503,3 +503,71 @@ TEST(HospitalCertificate, ButtonsTakeNoTapBeforeTheCertificateIsReady) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tool let go short of its target goes home in 0.5 s and hides; its panel shows again then
+// (the tissue's never hid), and the hint stays hidden.
+TEST(HospitalTools, ALetGoToolGoesHomeAndItsPanelShowsAgain) {
+  struct Case {
+    const char* tool;
+    Stage before;
+    double wait;
+    platform::Sprite* Surgery_View::*panel;
+    platform::Sprite* Surgery_View::*use;
+    int ready;
+  };
+  const Case cases[] = {
+      {"thermometer", Stage::start, 1.05, &Surgery_View::Thermo_Panel, &Surgery_View::Thermo_Use, 0},
+      {"tissue", Stage::sonography, 6.1, &Surgery_View::Tissue_Panel, &Surgery_View::Tissue_Use, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    At_Stage a(c.before);
+    Surgery_View* s = a.p.s;
+    a.p.wait(c.wait);
+    platform::Sprite* panel = s->*c.panel;
+    platform::Sprite* use = s->*c.use;
+    const Vec2 home = use->position();
+    a.p.h.down(centre(panel));
+    a.p.game.frames(1);
+    EXPECT_EQ(panel->visible(), c.ready == 20) << "the tissue's panel stays";
+    a.p.h.move({600, 300});
+    a.p.game.frames(1);
+    const Hospital::Mark let_go = a.p.mark();
+    a.p.h.up({600, 300});
+    EXPECT_EQ(s->GenVar, c.ready);
+    a.p.wait(0.55);
+    EXPECT_EQ(use->position(), home);
+    EXPECT_FALSE(use->visible());
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(a.p.times_of("general_tools_back_to_place.mp3", let_go).size(), 1u);
+    a.p.wait(2);
+    EXPECT_FALSE(s->Hint_Hand->visible());
+  }
+}
+
+TEST(HospitalWeighing, TheNeedleTurnsTheMachineLeavesAndTheBabyIsShownAt12s) {
+  At_Stage a(Stage::towel);
+  Surgery_View* s = a.p.s;
+  EXPECT_EQ(s->GenVar, 36);
+  a.until(4.05);
+  EXPECT_NEAR(s->Weight_Machine[2]->rotation(), 50, 0.01);
+  EXPECT_TRUE(s->Weight_Machine[0]->visible());
+  EXPECT_FALSE(s->Machine_Dust->visible());
+  a.until(8.05);
+  EXPECT_LT(s->Weight_Machine[0]->bounding_box().max_x(), 0);
+  EXPECT_FALSE(s->Baby_Body->visible());
+  a.until(12.05);
+  EXPECT_FALSE(s->Baby_Swaddled->visible());
+  for (platform::Sprite* part : {s->Baby_Body, s->Baby_Face, s->Baby_Lips[0], s->Worn_Tops[3], s->Worn_Bottoms[4]})
+    EXPECT_TRUE(part->visible());
+  EXPECT_FALSE(s->Worn_Tops[0]->visible());
+  a.until(13.05);
+  EXPECT_EQ(s->GenVar, 37);
+  for (platform::Sprite* icon : s->Top_Icons) EXPECT_NEAR(icon->position().x, 700, 0.01);
+  for (platform::Sprite* icon : s->Bottom_Icons) EXPECT_NEAR(icon->position().x, 1200, 0.01);
+  EXPECT_NEAR(s->Top_Tab->position().x, 84, 0.01);
+}
+
+}  // namespace
