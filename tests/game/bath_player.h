@@ -35,11 +35,29 @@ struct Bath {
     from = game_test::mark();
     b = game_test::running_layer<Bath_View>();
     start = platform::Engine::get().clock();
+    touches.clear();
   }
+
+  // The boxes of the nodes the player's touches went down on, with the time from the start.
+  struct Touch {
+    double at;
+    platform::Box box;
+    std::string picture;
+  };
+  std::vector<Touch> touches;
+  void note(Node* n) { touches.push_back({now(), n->bounding_box(), n->picture()}); }
 
   void at(double s) { game_test::run_until(game, start, s); }
   void wait(double s) { game.seconds(s); }
-  void tap(Node* n) { game.tap(n); }
+  void tap(Node* n) {
+    note(n);
+    game.tap(n);
+  }
+  // The finger goes down on a node.
+  void take(Node* n) {
+    note(n);
+    h.down(centre(n));
+  }
   int step() const { return b->GenVar; }
   double now() const { return platform::Engine::get().clock() - start; }
 
@@ -66,11 +84,21 @@ struct Bath {
   // The finger that puts the spray's probe (80 left, 130 below) on a point.
   static Vec2 spray_over(Vec2 p) { return p + Vec2{80, 130}; }
 
+  // Takes a node and moves the finger to `to` in two moves.
+  void drag(Node* n, Vec2 to) {
+    const Vec2 from = centre(n);
+    take(n);
+    for (Vec2 p : {from + (to - from) * 0.5f, to}) {
+      game.frames(1);
+      h.move(p);
+    }
+  }
+
   void Mend_Cracks() {
+    if (now() < 1.1) at(1.1);  // the first hint
     for (int k = 0; k < 2; ++k) {
       const Vec2 over = tube_over(b->Crack_Rings[k]);
-      const Vec2 from = centre(b->Tube_Button);
-      down_and_move(from, {from + (over - from) * 0.5f, over});
+      drag(b->Tube_Button, over);
       h.up(over);
       wait(3.1);  // the tube comes home; GenVar_0
     }
@@ -80,9 +108,8 @@ struct Bath {
     wait(3.2);  // GenVar_3
   }
   void Place_Sticker(int n) {
-    const Vec2 from = centre(b->Panel_Stickers[n - 1]);
     const Vec2 to = centre(b->Sticker_Zone);
-    down_and_move(from, {from + (to - from) * 0.5f, to});
+    drag(b->Panel_Stickers[n - 1], to);
     h.up(to);
     game.frames(1);
   }
@@ -95,17 +122,17 @@ struct Bath {
     wait(1.7);  // GenVar_21
   }
   void Throw_Toys() {
-    for (Node* toy : b->Toys) {
-      const Vec2 from = centre(toy);
+    // The hint shows the third toy.
+    for (int k : {2, 0, 1, 3, 4}) {
       const Vec2 to = centre(b->Basket_Top);
-      down_and_move(from, {from + (to - from) * 0.5f, to});
+      drag(b->Toys[k], to);
       h.up(to);
       game.frames(1);
     }
     wait(2.2);  // GenVar_23
   }
   void Sweep() {
-    h.down(centre(b->Broom_Button));
+    take(b->Broom_Button);
     rub_at(from_above(b->Floor_Dirt->position()), 245);
     h.up(from_above(b->Floor_Dirt->position()));
     wait(2.2);  // GenVar_26
@@ -115,20 +142,20 @@ struct Bath {
     wait(3.7);  // GenVar_28
   }
   void Mop() {
-    h.down(centre(b->Mop));
+    take(b->Mop);
     rub_at(from_above(b->Floor_Water->position()), 245);
     h.up(from_above(b->Floor_Water->position()));
     wait(3.1);  // the spray comes in
   }
   void Spray() {
-    h.down(centre(b->Spray_Button));
+    take(b->Spray_Button);
     const int hits[3] = {82, 82, 81};
     for (int i = 0; i < 3; ++i) rub_at(spray_over(b->Wall_Spots[i]->position()), hits[i]);
     h.up({400, 500});
     wait(1.2);  // GenVar_33
   }
   void Sponge() {
-    h.down(centre(b->Sponge_Button));
+    take(b->Sponge_Button);
     // The first move bursts the spots the spray left; then 82, 82 and 81 hits.
     const int hits[3] = {82, 82, 81};
     for (int i = 0; i < 3; ++i) rub_at(b->Wall_Liquids[i]->position(), hits[i]);
@@ -138,22 +165,20 @@ struct Bath {
   void Soap() {
     tap(b->Tub_Shadows[0]);
     wait(2.1);
-    const Vec2 from = centre(b->Soap_Bottle);
     const Vec2 to = centre(b->Tub_Dirt);
-    down_and_move(from, {from + (to - from) * 0.5f, to});
+    drag(b->Soap_Bottle, to);
     h.up(to);
     wait(3.7);  // GenVar_40
   }
   void Scrub() {
-    h.down(centre(b->Tub_Sponge));
+    take(b->Tub_Sponge);
     rub_at(b->Tub_Dirt->position(), 245);
     h.up(b->Tub_Dirt->position());
     wait(4.1);  // the pipe panel and its ring are in
   }
   void Place_Pipe() {
-    const Vec2 from = centre(b->Pipe_Parts.Panel);
     const Vec2 to = centre(b->Pipe_Parts.Ring) - Vec2{80, 0};
-    down_and_move(from, {from + (to - from) * 0.5f, to});
+    drag(b->Pipe_Parts.Panel, to);
     h.up(to);
   }
 

@@ -278,10 +278,7 @@ void Bath_View::Step_Moved(Vec2 p) {
 }
 
 void Bath_View::Step_Ended(Vec2 p) {
-  if (GenVar == 1) {
-    GenVar = 0;
-    Tube_Home();
-  }
+  if (GenVar == 1) Tube_Home();
   Drop_Sticker(p);
   Toy_Pulse->Release();
   Second_Ended();
