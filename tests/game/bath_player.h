@@ -59,6 +59,13 @@ struct Bath {
     h.down(centre(n));
   }
   int step() const { return b->GenVar; }
+  // What was heard since record `since`, timed from the moment of that call.
+  struct Mark {
+    std::size_t records;
+    double clock;
+  };
+  Mark mark() const { return {game_test::mark(), platform::Engine::get().clock()}; }
+  std::vector<garden_test::Heard> heard_since(Mark m) const { return garden_test::heard(m.records, m.clock); }
   double now() const { return platform::Engine::get().clock() - start; }
 
   // The finger goes down at `from` and then moves through `points`, a frame apart.

@@ -63,7 +63,7 @@ void Bath_View::Cream_ETC(int k) { Sparkle_Burst(kCreamBursts[k], 0.25f, 0.25f);
 
 void Bath_View::Cracks_Done() {
   if (Crack_Flags[0] != 1 || Crack_Flags[1] != 1) return;
-  Crack_Flags = {2, 2};
+  Crack_Flags[0] = Crack_Flags[1] = 2;
   Done_Ticks[0]->run(After(3, act::show()));
   Schedule_Setter(3, 3.1f);
   Stop_Hint();

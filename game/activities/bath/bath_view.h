@@ -95,9 +95,9 @@ class Bath_View : public Activity_Frame {
 
   // The step state.
   int Selected_Sticker = 0;  // the panel sticker (1 to 5) picked last; 0: none held
-  std::array<int, 2> Crack_Flags{};
-  std::array<int, 5> Sticker_Flags{};  // by sticker number - 1
-  std::array<int, 5> Toy_Flags{};
+  int Crack_Flags[2] = {};
+  int Sticker_Flags[5] = {};  // by sticker number - 1
+  int Toy_Flags[5] = {};
   int Sticker_Tag = 0;
 
   platform::EffectId Scrub_Sound_Id = 0;
