@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 
 #include "bath_player.h"
 #include "game/app/globals.h"
+#include "host/run.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
 
@@ -202,6 +204,54 @@ TEST(BathTables, EachHintStartsOnWhatTheNextTouchTakes) {
                                               "water_broom.png", "sprey_button.png", "greensponge_button.png",
                                               "tub_shadow1.png", "tub_liquid_bottle.png", "tub_use_sponge.png",
                                               "panel_water_paip.png"}));
+}
+
+// With GOLDEN_RECORD_DIR set, plays the bathroom from the menu into the baby bath and writes the
+// session as a host script.
+TEST(BathPlaythrough, RecordsAGoldenPlaythrough) {
+  if (!Golden_Script::recording()) GTEST_SKIP() << "GOLDEN_RECORD_DIR is not set";
+  Golden_Script script;
+  Bath p({.java = false, .seed = 1}, false);
+  p.game.seconds(8.7);
+  p.tap(p.h.find_one("velmora_play.png"));
+  p.game.seconds(2.1);
+  p.tap(p.h.find_one("play_button.png"));
+  p.game.seconds(3.1);
+  p.tap(p.h.find_one("level_05.png"));
+  p.game.frames(1);
+  ASSERT_EQ(running_scene(), "Bath_View");
+  p.Take_Over();
+  p.Play_To(Stage::piped);
+  p.wait(4.2);
+  p.tap(p.h.find_one("next0.png"));
+  p.wait(0.9);
+  p.wait(9);
+  ASSERT_EQ(running_scene(), "Baby_Bath_View");
+  p.wait(1);
+  script.save("bath", 1, "The bathroom from the menu, from the tube to the water pipe, into the baby bath");
+  level_count = 0;
+  which_level = 0;
+  Action_Var = 0;
+}
+
+TEST(BathPlaythrough, TheHostScriptPlaysTheBathroomIntoTheBabyBath) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  const int code = host::host_main({"--no-java", "--trace", HOST_SCRIPTS_DIR "/bath.txt"}, in, out, err);
+  ASSERT_EQ(code, host::kExitDone) << err.str();
+  EXPECT_EQ(err.str(), "");
+  const std::string trace = out.str();
+  EXPECT_EQ(trace.find("\"kind\":\"missing_asset\""), std::string::npos);
+  EXPECT_EQ(trace.find("\"error\""), std::string::npos);
+  const std::size_t bath = trace.find("\"name\":\"Bath_View\"");
+  const std::size_t loading = trace.find("\"name\":\"Loading_AD\"");
+  const std::size_t baby = trace.find("\"name\":\"Baby_Bath_View\"");
+  ASSERT_NE(baby, std::string::npos);
+  EXPECT_LT(bath, loading);
+  EXPECT_LT(loading, baby);
+  level_count = 0;
+  which_level = 0;
+  Action_Var = 0;
 }
 
 }  // namespace
