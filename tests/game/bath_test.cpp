@@ -80,6 +80,8 @@ struct Playthrough {
   };
   std::vector<Hint_Start> hints;
   std::vector<Bath::Touch> touches;
+  // The success bursts in the order they were made: point and scale.
+  std::vector<std::pair<Vec2, float>> bursts;
   std::vector<std::string> scenes;  // the running scene after each stage
   std::vector<std::string> missing;
   std::vector<std::string> errors;
@@ -122,6 +124,7 @@ const Playthrough& Played() {
     p.Play_To(Stage::scrubbed);
     p.Place_Pipe();
     out.action_var_at_pipe = Action_Var;
+    for (platform::Node* n : garden_test::bursts(p.h)) out.bursts.push_back({n->position(), n->scale()});
     out.touches = p.touches;
     p.wait(4.2);
     out.scenes.push_back(running_scene());
@@ -183,6 +186,34 @@ TEST(BathTables, EachSetterComesItsDelayAfterTheValueBeforeIt) {
     }
   }
   EXPECT_EQ(crack_waits, 2);
+}
+
+TEST(BathTables, EachSuccessBurstsWhereItHappened) {
+  const Playthrough& played = Played();
+  const Vec2 floor{400.799164f, 173.971985f};
+  const Vec2 spots[3] = {{170.399307f, 649.915405f}, {374.39917f, 797.746399f}, {601.199036f, 649.915405f}};
+  const std::vector<std::pair<Vec2, float>> want = {
+      {{236.399277f, 368.676178f}, 0.25f},  // crack 1
+      {{518.399109f, 353.352234f}, 0.25f},  // crack 2
+      {{386.39917f, 375.887421f}, 0.5f},    // the stickers done
+      {{670.799011f, 168.563522f}, 0.5f},   // the basket, once for throws within a second
+      {floor, 1},                           // the toys in
+      {floor, 1},                           // swept
+      {floor, 1},                           // mopped
+      {spots[0], 0.5f}, {spots[1], 0.5f},   // two spots sprayed clean
+      {spots[0], 0.5f}, {spots[1], 0.5f}, {spots[2], 0.5f},  // all three on the move after the spray
+      {spots[0], 0.5f}, {spots[1], 0.5f},   // two liquids wiped
+      {spots[0], 0.5f}, {spots[1], 0.5f}, {spots[2], 0.5f},  // all three on the move after the sponge
+      {{393.599152f, 498.478882f}, 0.5f},   // the soap poured
+      {{392.39917f, 457.01416f}, 1},        // the tub scrubbed
+  };
+  ASSERT_EQ(played.bursts.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(played.bursts[i].first.x, want[i].first.x, 0.01f);
+    EXPECT_NEAR(played.bursts[i].first.y, want[i].first.y, 0.01f);
+    EXPECT_EQ(played.bursts[i].second, want[i].second);
+  }
 }
 
 // Each hint starts where the touch it asks for goes down: on the box of the node the player's
