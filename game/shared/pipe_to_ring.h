@@ -1,12 +1,15 @@
 // The water pipe taken from its side panel and dragged onto a ring above the tub, which then
-// fills: three step values, ready (the panel answers a tap), held (the pipe follows the finger)
-// and placed. The pipe counts as placed when its probe, 80 right of the finger, meets the ring.
+// fills: three step values, ready (the panel answers a tap, shown or not), held (the pipe follows
+// the finger, the panel hidden) and placed. The pipe counts as placed when its probe, 80 right of
+// the finger, meets the ring's box. Let go short of the ring, the pipe goes home in 0.5 s and
+// hides, and the panel shows again then; taken again on its way, it stays in the hand.
 //
-// The owner makes the nodes where its set-up wants them (the makers below) and runs its own
-// continuation when `Moved` reports the placement; it may add its own actions to the two
-// pipes after the ones this piece starts.
+// The owner makes the nodes where its set-up wants them (the makers below), keeps them in a
+// `Pipe_Nodes` member and adds the step row; `placed` is the owner's continuation, which may add
+// its own actions to the two pipes after the ones the placement starts.
 #pragma once
 
+#include "game/frame/steps.h"
 #include "platform/node.h"
 
 class Activity_Frame;
@@ -28,27 +31,6 @@ void Make_Pipe_Probe(platform::Layer* layer, Pipe_Nodes& nodes);
 // Where the panel stands once it has slid in; the loose pipe's home.
 inline constexpr platform::Vec2 kPipePanelPlace{650.399048f, 201.014267f};
 
-class Pipe_To_Ring {
- public:
-  Pipe_To_Ring() = default;
-  Pipe_To_Ring(Activity_Frame* owner, Pipe_Nodes nodes, int ready)
-      : owner_(owner), nodes_(nodes), ready_(ready) {}
-
-  int Ready() const { return ready_; }
-  int Held() const { return ready_ + 1; }
-  int Placed() const { return ready_ + 2; }
-  const Pipe_Nodes& Nodes() const { return nodes_; }
-
-  // At the ready value, a touch in the panel's box (shown or not) takes the pipe; a pipe still
-  // on its way back stops where it is and the panel stays hidden. True when taken.
-  bool Began(platform::Vec2 point);
-  // While held: the pipe and its probe follow the finger. True on the move that places it.
-  bool Moved(platform::Vec2 point);
-  // While held: the pipe goes home in 0.5 s and hides; the panel shows again then.
-  void Ended();
-
- private:
-  Activity_Frame* owner_ = nullptr;
-  Pipe_Nodes nodes_;
-  int ready_ = 0;
-};
+// The step row, at the ready value `ready` (held ready + 1, placed ready + 2), on nodes that
+// live as long as the owner.
+Drag_Step Pipe_To_Ring(Activity_Frame* owner, Pipe_Nodes& nodes, int ready, Hook placed);

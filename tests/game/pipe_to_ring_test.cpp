@@ -21,29 +21,23 @@ class Pipe_Host : public Activity_Frame {
   bool init() override {
     if (!Prologue()) return false;
     Make_Frame_Buttons();
-    Pipe_Nodes nodes;
-    nodes.Water = Add_Sprite(this, "tub_shadow3.png", {386.39917f, 440.788818f});
-    nodes.Water->set_scale(0);
-    Make_Pipe_Ring(this, nodes, 10);
-    Make_Pipe_Panel(this, nodes);
-    Make_Pipe_Probe(this, nodes);
-    nodes.Panel->set_position(nodes.Panel->position() + Vec2{-500, 0});  // slid in
-    nodes.Ring->set_visible(true);
-    Pipe = Pipe_To_Ring(this, nodes, 0);
+    Pipe.Water = Add_Sprite(this, "tub_shadow3.png", {386.39917f, 440.788818f});
+    Pipe.Water->set_scale(0);
+    Make_Pipe_Ring(this, Pipe, 10);
+    Make_Pipe_Panel(this, Pipe);
+    Make_Pipe_Probe(this, Pipe);
+    Pipe.Panel->set_position(Pipe.Panel->position() + Vec2{-500, 0});  // slid in
+    Pipe.Ring->set_visible(true);
     Make_Hint_Hand();
+    Add_Steps({Pipe_To_Ring(this, Pipe, 0, [this] { ++placed_moves; })});
     Listen_Frame();
     return true;
   }
-  Pipe_To_Ring Pipe;
+  Pipe_Nodes Pipe;
   int placed_moves = 0;
 
  protected:
   const Activity_Info& info() const override { return Activity_Table(6); }
-  void Step_Began(Vec2 p) override { Pipe.Began(p); }
-  void Step_Moved(Vec2 p) override {
-    if (Pipe.Moved(p)) ++placed_moves;
-  }
-  void Step_Ended(Vec2) override { Pipe.Ended(); }
 };
 
 struct Fixture {
@@ -54,7 +48,7 @@ struct Fixture {
   Fixture() {
     open(game, Make_Scene<Pipe_Host>("Pipe_Host"));
     host = running_layer<Pipe_Host>();
-    n = &host->Pipe.Nodes();
+    n = &host->Pipe;
   }
   // Takes the pipe from the panel and moves the finger through `points`, a frame apart.
   void take_and_move(std::initializer_list<Vec2> points) {

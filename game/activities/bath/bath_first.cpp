@@ -2,7 +2,8 @@
 // basket.
 #include "game/activities/bath/bath_tables.h"
 #include "game/activities/bath/bath_view.h"
-#include "game/activities/garden/trash_pulse.h"
+#include "game/frame/toolkit.h"
+#include "game/shared/pulse_items.h"
 #include "game/app/globals.h"
 #include "game/frame/sounds.h"
 #include "platform/action.h"
@@ -17,37 +18,25 @@ constexpr Vec2 kTubeLands[2] = {{280.799255f, 372.281769f}, {520.799072f, 311.88
 constexpr Vec2 kTubeStrokes[2] = {{346.799225f, 291.15506f}, {658.79895f, 311.887451f}};
 constexpr Vec2 kCreamBursts[2] = {{236.399277f, 368.676178f}, {518.399109f, 353.352234f}};
 
-Act After(float delay, Act then) { return act::sequence(act::delay(delay), std::move(then)); }
-
 }  // namespace
 
 // ---- cracks, steps 0 to 2 ----
 
-void Bath_View::Take_Tube(Vec2 p) {
-  if (GenVar != 0 || !Tube_Button->bounding_box().contains(p)) return;
-  Step_To(1);
-  Pick_Up(Tube);
-  Tube->set_visible(true);
-  Play_Click();
-  Stop_Hint();
-}
-
-bool Bath_View::Tube_Moved(Vec2 p) {
-  if (GenVar != 1) return false;
-  Tube->set_position(p);
-  Tube_Probe->set_position(p + Vec2{-80, 40});
+// While the tube is held: one hit at most per move, crack 1 first; a hit ends the handling of
+// the move, so the test that finds both cracks mended waits for a later move.
+void Bath_View::Crack_Tests() {
   for (int k = 0; k < 2; ++k) {
     if (Crack_Flags[k] != 0 || !Tube_Probe->bounding_box().meets(Crack_Rings[k]->bounding_box())) continue;
     Crack_Hit(k);
-    return true;
+    return;
   }
-  return false;
 }
 
 void Bath_View::Crack_Hit(int k) {
   Crack_Flags[k] = 1;
+  Crack_Hit_Now = true;
   Step_To(2);
-  Play_Effect("open_the_popup.mp3");
+  Play_Effect(kDropSound);
   Crack_Rings[k]->set_position(Design_Point(2000, 2000));
   Crack_Rings[k]->set_visible(false);
   const Vec2 land = kTubeLands[k], stroke = kTubeStrokes[k];
@@ -55,40 +44,46 @@ void Bath_View::Crack_Hit(int k) {
                           act::move_to(1, Design_Point(stroke.x, stroke.y)), act::delay(0.5f),
                           act::move_to(1, Design_Point(kColumn[0].x, kColumn[0].y)), act::hide()));
   Crack_Patches[k]->run(After(0.5f, act::fade_in(1)));
-  Schedule("Cream_Sound", 0.5f);
-  Schedule(k == 0 ? "Cream1_ETC" : "Cream2_ETC", 2);
+  Schedule(Effect_Method::Cream_Sound, 0.5f);
+  if (k == 0) {
+    Schedule(&Bath_View::Cream1_ETC, 2);
+  } else {
+    Schedule(&Bath_View::Cream2_ETC, 2);
+  }
 }
 
-void Bath_View::Cream_ETC(int k) { Sparkle_Burst(kCreamBursts[k], 0.25f, 0.25f); }
+void Bath_View::Cream1_ETC(float) { Sparkle_Burst(kCreamBursts[0], 0.25f, 0.25f); }
+void Bath_View::Cream2_ETC(float) { Sparkle_Burst(kCreamBursts[1], 0.25f, 0.25f); }
 
 void Bath_View::Cracks_Done() {
+  if (Crack_Hit_Now) {
+    Crack_Hit_Now = false;
+    return;
+  }
   if (Crack_Flags[0] != 1 || Crack_Flags[1] != 1) return;
   Crack_Flags[0] = Crack_Flags[1] = 2;
   Done_Ticks[0]->run(After(3, act::show()));
-  Schedule_Setter(3, 3.1f);
+  Schedule(&Bath_View::GenVar_3, 3.1f);
   Stop_Hint();
-  Schedule("GenRightPointer_Method", 3);
+  Hint_After(3);
 }
 
+void Bath_View::GenVar_3(float) { GenVar_N(3); }
+
+// The tube's release, also when the stickers come while it is held.
 void Bath_View::Tube_Home() {
   Step_To(0);
-  Return_Home(Tube, kColumn[0], false);
-  Tube->run(After(0.5f, act::hide()));
+  Return_Home(Tube, kColumn[0], false, kReturnSound, true);
 }
 
 // ---- stickers, steps 3, 4 and 20 ----
 
-void Bath_View::Open_Sticker_Panel(Vec2 p) {
-  if (GenVar != 3 || !Sticker_Button->bounding_box().contains(p)) return;
-  Step_To(4);
-  Play_Click();
+void Bath_View::Open_Sticker_Panel() {
   const Act in = act::move_by(1, Design_Point(-500, 0));
   Done_Button->run(in);
   Sticker_Panel->run(in);
   for (Sprite* s : Panel_Stickers) s->run(in);
-  Schedule("ToolCome_Sound", 0.01f);
-  Stop_Hint();
-  Schedule("GenRightPointer_Method", 1);
+  Schedule(Effect_Method::ToolCome_Sound, 0.01f);
 }
 
 void Bath_View::Pick_Sticker(Vec2 p) {
@@ -110,10 +105,7 @@ void Bath_View::Pick_Sticker(Vec2 p) {
   }
 }
 
-void Bath_View::Stickers_Done(Vec2 p) {
-  if (GenVar != 4 || !Done_Button->bounding_box().contains(p)) return;
-  Step_To(20);
-  Play_Click();
+void Bath_View::Stickers_Done() {
   for (Sprite* s : {Cracks[0], Cracks[1], Crack_Patches[0], Crack_Patches[1]}) s->run(act::fade_out(1));
   Done_Ticks[1]->run(After(1, act::show()));
   const Act out = act::move_by(1, Design_Point(500, 0));
@@ -124,10 +116,8 @@ void Bath_View::Stickers_Done(Vec2 p) {
   Basket_Back->run(in);
   Basket_Top->run(in);
   for (int k = 1; k <= 5; ++k) Toy_Pulse->TrashScale(k);
-  Schedule("ToolCome_Sound", 0.01f);
-  Schedule("Etc_Method", 1);
-  Stop_Hint();
-  Schedule("GenRightPointer_Method", 1.5f);
+  Schedule(Effect_Method::ToolCome_Sound, 0.01f);
+  Schedule(&Activity_Frame::Etc_Method, 1);
 }
 
 // No sticker counts as held before the first pick or after a drop.
@@ -153,10 +143,10 @@ void Bath_View::Drop_Sticker(Vec2 p) {
     copy->set_position(p);
     Sticker_Flags[n - 1] = 0;
     copy->set_opacity(250);
-    Schedule("rendomsound", 0.01f);
+    Schedule(&Activity_Frame::rendomsound, 0.01f);
     return;
   }
-  Play_Effect("general_tools_back_to_place.mp3");
+  Play_Effect(kReturnSound);
   copy->run(act::sequence(act::move_to(0.5f, Panel_Stickers[n - 1]->position()), act::hide(),
                           act::call([this, n] { Clear_Sticker_Pick(n); })));
 }
@@ -172,7 +162,7 @@ void Bath_View::Toys_Done() {
   Basket_Top->run(leave);
   for (Sprite* toy : Toys) toy->run(leave);
   Bar_Slide_In(Progress_Back, 1);
-  Schedule("Etc_Method", 1);
+  Schedule(&Activity_Frame::Etc_Method, 1);
   Stop_Hint();
-  Schedule("GenRightPointer_Method", 2);
+  Hint_After(2);
 }

@@ -34,23 +34,6 @@ inline constexpr Vec2 kTubSpongePlace{475.199127f, 65};
 // The blink at the sticker button once both cracks are mended.
 inline constexpr Vec2 kStickerBlink{139.19928f, 479.549347f};
 
-using enum HintCase::Kind;
-
-inline constexpr HintCase kHints[] = {
-    {0, drag, {127.19931f, 634.591492f}, {275.999237f, 359.662079f}},
-    {4, drag, {755.998962f, 691.380188f}, {415.199158f, 351.549408f}},
-    {20, drag, {494.399109f, 27.042505f}, {675.598999f, 146.929764f}},
-    {22, drag, {134.399338f, 321.802887f}, {443.999146f, 164.056503f}},
-    {25, blink, {736.798889f, 678.11261f}},
-    {27, drag, {115.199341f, 156.845276f}, {419.999146f, 156.845276f}},
-    {30, drag, {124.799347f, 475.943695f}, {403.199188f, 766.197021f}},
-    {32, drag, {124.799347f, 325.943695f}, {403.199188f, 766.197021f}},
-    {35, blink, {419.999146f, 495.774689f}},
-    {37, drag, {328.799225f, 46.873493f}, {238.79924f, 477.74646f}},
-    {39, drag, {519.599121f, 23.436905f}, {398.39917f, 437.183167f}},
-    {42, drag, {716.398987f, 185.690292f}, {685.199036f, 478.647919f}},
-};
-
 // `Etc_Method`: value, point, scale factor, ToolBack_Sound and ToolCome_Sound delays (none when
 // negative); each praises 0.25 s after its burst.
 inline constexpr BurstCase kBursts[] = {
@@ -62,7 +45,8 @@ inline constexpr BurstCase kBursts[] = {
     {42, {392.39917f, 457.01416f}, 1, 2, 3},
 };
 
-// `GenVar_N` after the value before it; `GenVar_3` comes from the cracks-done test instead.
+// `GenVar_N` after the value before it; `GenVar_3` comes from the test that finds both cracks
+// mended, at whatever value the step then has.
 inline constexpr SetterCase kSetters[] = {
     {0, 2, 3},    {21, 20, 1.6f}, {23, 22, 2.1f}, {26, 25, 2.1f}, {28, 27, 3.6f},
     {33, 32, 1.1f}, {36, 35, 2.1f}, {40, 39, 3.6f},

@@ -19,7 +19,7 @@
 #include "platform/particles.h"
 #include "platform/progress_bar.h"
 
-class Trash_Pulse;
+class Pulse_Items;
 
 class Bath_View : public Activity_Frame {
  public:
@@ -28,6 +28,9 @@ class Bath_View : public Activity_Frame {
   ~Bath_View() override;
 
   void GenVar_N(int n) override;
+
+  // The sticker button's blink holds once both cracks are found mended.
+  static int Cracks_Mended(const Activity_Frame& activity);
 
   // Room and frame.
   platform::Sprite* Room = nullptr;
@@ -121,11 +124,6 @@ class Bath_View : public Activity_Frame {
   std::span<const BurstCase> burst_cases() const override;
   std::span<const SetterCase> setter_cases() const override;
   std::span<int> locked_by(int n) override;
-  std::function<void(float)> own_method(const std::string& name) override;
-
-  void Step_Began(platform::Vec2 point) override;
-  void Step_Moved(platform::Vec2 point) override;
-  void Step_Ended(platform::Vec2 point) override;
 
  private:
   void Make_Room_And_Wall();
@@ -137,52 +135,63 @@ class Bath_View : public Activity_Frame {
   void Make_Tub_Popup();
   void Make_Probes_And_Bars();
   void Make_Tasks();
-
-  // The hint, with the sticker button's blink once both cracks are mended.
-  void Hint(float dt);
+  void Add_Bath_Steps();
 
   // Cracks, stickers and toys (bath_first.cpp).
-  void Take_Tube(platform::Vec2 point);
-  bool Tube_Moved(platform::Vec2 point);
+  void Crack_Tests();
   void Crack_Hit(int k);
   void Cracks_Done();
+  void GenVar_3(float dt);
   void Tube_Home();
-  void Open_Sticker_Panel(platform::Vec2 point);
+  void Cream1_ETC(float dt);
+  void Cream2_ETC(float dt);
+  void Open_Sticker_Panel();
   void Pick_Sticker(platform::Vec2 point);
-  void Stickers_Done(platform::Vec2 point);
+  void Stickers_Done();
   bool Sticker_Held() const;
   platform::Node* Current_Copy() const;
   void Drag_Sticker(platform::Vec2 point);
   void Drop_Sticker(platform::Vec2 point);
   void Clear_Sticker_Pick(int n);
   void Toys_Done();
-  void Cream_ETC(int k);
 
   // Floor, wall, tub and pipe (bath_second.cpp).
-  void Second_Began(platform::Vec2 point);
-  void Second_Moved(platform::Vec2 point);
-  void Second_Ended();
+  void Take_Broom();
+  void Sweep();
+  void Let_Go_Of_Broom();
   void BroomParticle_Method(float dt);
-  void LeftZoomLiquid_MethodStart(float dt);
-  void LeftZoomLiquid_Method(float dt);
   void Broom_Complete();
   void Run_Shower();
+  void Take_Mop();
+  void Mop_Rub();
+  void Let_Go_Of_Mop();
   void Mop_Complete();
+  void Take_Spray();
   void Spray_Rub();
+  void Let_Go_Of_Spray();
   void Spot_Tests();
   void Spray_Complete();
+  void Take_Sponge();
+  void Sponge_Rub();
+  void Let_Go_Of_Sponge();
   void Liquid_Tests();
   void Sponge_Complete();
   void Open_Tub();
   void Take_Bottle();
   void Pour_Soap();
-  void Bottle_Home();
+  void Bottle_Turns_Back();
+  void LeftZoomLiquid_MethodStart(float dt);
+  void LeftZoomLiquid_Method(float dt);
+  void Take_Tub_Sponge();
   void Tub_Rub();
+  void Let_Go_Of_Tub_Sponge();
   void Scrub_Complete();
   void Pipe_Placed();
 
-  std::unique_ptr<Trash_Pulse> Toy_Pulse;
+  // A crack was hit on this move, which ends its handling: the mended cracks are found on a
+  // later move.
+  bool Crack_Hit_Now = false;
+  std::unique_ptr<Pulse_Items> Toy_Pulse;
   Spray_Blink Spray;
-  Pipe_To_Ring Pipe;
-  Rub_Task Broom_Task, Mop_Task, Sponge_Task;
+  Rub_Task Broom_Task, Mop_Task, Spray_Task, Sponge_Task;
 };
