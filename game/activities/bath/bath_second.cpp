@@ -52,6 +52,7 @@ const Vec2 kParked{2000, 2000};
 void Bath_View::Take_Broom() {
   Schedule_Repeat(&Bath_View::BroomParticle_Method, 1, kForever, 0);
   Sweep_Sound_Id = Start_Loop("clean_floor.mp3", true);
+  Play_Click();
 }
 
 void Bath_View::Sweep() { Rub_Progress(Broom_Task, Broom_Probe->bounding_box()); }
@@ -95,7 +96,10 @@ void Bath_View::Run_Shower() {
 
 // ---- the mop, steps 28 to 30, and the change of tool column ----
 
-void Bath_View::Take_Mop() { Mop_Sound_Id = Start_Loop("towel.mp3", true); }
+void Bath_View::Take_Mop() {
+  Mop_Sound_Id = Start_Loop("towel.mp3", true);
+  Play_Click();
+}
 
 void Bath_View::Mop_Rub() { Rub_Progress(Mop_Task, Mop_Probe->bounding_box()); }
 
@@ -131,6 +135,7 @@ void Bath_View::Take_Spray() {
   for (Sprite* frame : Spray_Frames) frame->set_visible(false);
   Spray.Start_After(0.01f);
   Spray_Sound_Id = Start_Loop("cleaningSpray.mp3", false);
+  Play_Click();
 }
 
 void Bath_View::Spray_Rub() {
@@ -182,6 +187,7 @@ void Bath_View::Spray_Complete() {
 void Bath_View::Take_Sponge() {
   Take_Follower(Foam);
   Sponge_Sound_Id = Start_Loop("clean_floor.mp3", true);
+  Play_Click();
 }
 
 void Bath_View::Sponge_Rub() {
@@ -265,6 +271,7 @@ void Bath_View::Take_Tub_Sponge() {
   Foam->set_z(10);
   Tub_Sponge->set_z(11);
   Scrub_Sound_Id = Start_Loop("brush_brushing_hair.mp3", true);
+  Play_Click();
 }
 
 // The soap fades with the dirt while its percentage stays full.

@@ -238,6 +238,8 @@ int Bath_View::Cracks_Mended(const Activity_Frame& activity) {
 }
 
 // ---- the step rows, in the order the three handlers walk them ----
+//
+// A rubbing tool's pick starts its loop before the click, so those picks play the click themselves.
 
 void Bath_View::Add_Bath_Steps() {
   const auto began = [this](void (Bath_View::*fn)(Vec2)) { return [this, fn](Vec2 p) { (this->*fn)(p); }; };
@@ -261,21 +263,21 @@ void Bath_View::Add_Bath_Steps() {
       // The floor and the shower.
       Drag_Step{.ready = 23, .grip = &Broom_Button, .holding = 24, .target = nullptr, .landed = 0,
                 .home = {.to = kColumn[2], .eased = false, .hides = true}, .held = &Broom,
-                .picked = Own(&Bath_View::Take_Broom), .moving = Own(&Bath_View::Sweep),
+                .pick_sound = nullptr, .picked = Own(&Bath_View::Take_Broom), .moving = Own(&Bath_View::Sweep),
                 .returned = Own(&Bath_View::Let_Go_Of_Broom), .probe = &Broom_Probe, .probe_offset = {0, -300}},
       Own_Step{.moved = [this](Vec2) { if (Rub_Complete(Broom_Bar)) Broom_Complete(); }},
       Tap_Step{.ready = 26, .target = &Shower.Shower, .busy = 27, .sound = nullptr, .hint = 3.5f,
                .then = Own(&Bath_View::Run_Shower)},
       // Only the hidden mop at its button is taken, not the button's picture.
       Drag_Step{.ready = 28, .grip = &Mop, .holding = 29, .target = nullptr, .landed = 0,
-                .home = {.to = kColumn[3], .eased = false, .hides = true}, .picked = Own(&Bath_View::Take_Mop),
+                .home = {.to = kColumn[3], .eased = false, .hides = true}, .pick_sound = nullptr, .picked = Own(&Bath_View::Take_Mop),
                 .moving = Own(&Bath_View::Mop_Rub), .returned = Own(&Bath_View::Let_Go_Of_Mop),
                 .probe = &Mop_Probe, .probe_offset = {0, -300}},
       Own_Step{.moved = [this](Vec2) { if (Rub_Complete(Mop_Bar)) Mop_Complete(); }},
       // The wall.
       Drag_Step{.ready = 30, .grip = &Spray_Button, .holding = 31, .target = nullptr, .landed = 0,
                 .home = {.to = kColumn[1], .eased = false, .hides = true}, .held = &Spray_Frames[0],
-                .picked = Own(&Bath_View::Take_Spray), .moving = Own(&Bath_View::Spray_Rub),
+                .pick_sound = nullptr, .picked = Own(&Bath_View::Take_Spray), .moving = Own(&Bath_View::Spray_Rub),
                 .returned = Own(&Bath_View::Let_Go_Of_Spray), .probe = &Spray_Probe, .probe_offset = {-80, -130}},
       Own_Step{.moved =
                    [this](Vec2) {
@@ -284,7 +286,7 @@ void Bath_View::Add_Bath_Steps() {
                    }},
       Drag_Step{.ready = 33, .grip = &Sponge_Button, .holding = 34, .target = nullptr, .landed = 0,
                 .home = {.to = kColumn[2], .eased = false, .hides = true}, .held = &Sponge,
-                .picked = Own(&Bath_View::Take_Sponge), .moving = Own(&Bath_View::Sponge_Rub),
+                .pick_sound = nullptr, .picked = Own(&Bath_View::Take_Sponge), .moving = Own(&Bath_View::Sponge_Rub),
                 .returned = Own(&Bath_View::Let_Go_Of_Sponge), .probe = &Sponge_Probe},
       Own_Step{.moved =
                    [this](Vec2) {
@@ -298,7 +300,7 @@ void Bath_View::Add_Bath_Steps() {
                 .home = {.to = kBottlePlace}, .hint = 3.5f, .picked = Own(&Bath_View::Take_Bottle),
                 .landed_then = Own(&Bath_View::Pour_Soap), .returned = Own(&Bath_View::Bottle_Turns_Back)},
       Drag_Step{.ready = 40, .grip = &Tub_Sponge, .holding = 41, .target = nullptr, .landed = 0,
-                .home = {.to = kTubSpongePlace}, .picked = Own(&Bath_View::Take_Tub_Sponge),
+                .home = {.to = kTubSpongePlace}, .pick_sound = nullptr, .picked = Own(&Bath_View::Take_Tub_Sponge),
                 .moving = Own(&Bath_View::Tub_Rub), .returned = Own(&Bath_View::Let_Go_Of_Tub_Sponge),
                 .probe = &Tub_Sponge_Probe},
       Own_Step{.moved = [this](Vec2) { if (Rub_Complete(Tub_Bar)) Scrub_Complete(); }},
