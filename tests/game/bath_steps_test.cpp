@@ -127,12 +127,15 @@ TEST(BathFaults, AToolTakenAgainOnItsWayHomeStaysInTheHand) {
     const char* tool;
     std::function<void(Bath&)> reach;
     std::function<Node*(Bath_View*)> grip, held;
+    bool blinks = false;  // shown in turn with another frame
   } rows[] = {
       {"tube", [](Bath&) {}, [](Bath_View* b) { return b->Tube_Button; }, [](Bath_View* b) { return b->Tube; }},
       {"broom", [](Bath& p) { p.Play_To(Stage::toys); }, [](Bath_View* b) { return b->Broom_Button; },
        [](Bath_View* b) { return b->Broom; }},
       {"mop", [](Bath& p) { p.Play_To(Stage::showered); }, [](Bath_View* b) { return b->Mop; },
        [](Bath_View* b) { return b->Mop; }},
+      {"spray", [](Bath& p) { p.Play_To(Stage::mopped); }, [](Bath_View* b) { return b->Spray_Button; },
+       [](Bath_View* b) { return b->Spray_Frames[1]; }, true},
       {"sponge", [](Bath& p) { p.Play_To(Stage::sprayed); }, [](Bath_View* b) { return b->Sponge_Button; },
        [](Bath_View* b) { return b->Sponge; }},
       {"bottle",
@@ -162,7 +165,9 @@ TEST(BathFaults, AToolTakenAgainOnItsWayHomeStaysInTheHand) {
     const Vec2 hand = at + Vec2{10, 10};
     p.wait(1);
     Node* held = r.held(p.b);
-    EXPECT_TRUE(held->visible());
+    if (!r.blinks) {
+      EXPECT_TRUE(held->visible());
+    }
     expect_at(held->position(), hand);
     if (held == p.b->Pipe_Parts.Loose_Pipe) {
       EXPECT_FALSE(p.b->Pipe_Parts.Panel->visible());
@@ -262,6 +267,20 @@ TEST(BathStickers, ACopyDroppedOffTheTubFliesBackAndTheSameStickerGoesOnAgainAnd
   EXPECT_EQ(p.step(), 21);
   EXPECT_GT(p.b->Sticker_Panel->bounding_box().min_x(), 768);
   EXPECT_EQ(p.copy()->opacity(), 250);
+}
+
+TEST(BathStickers, ATouchBetweenTwoPanelStickersPicksOneAtMost) {
+  At_Stickers p;
+  for (int n = 0; n < 4; ++n) {
+    const Vec2 upper = p.b->Panel_Stickers[n]->position(), lower = p.b->Panel_Stickers[n + 1]->position();
+    for (float f : {0.4f, 0.5f, 0.6f}) {
+      SCOPED_TRACE(testing::Message() << "stickers " << n + 1 << " and " << n + 2 << " at " << f);
+      const int before = p.b->Sticker_Tag;
+      p.game.tap(upper + (lower - upper) * f);
+      EXPECT_LE(p.b->Sticker_Tag - before, 1);
+      p.wait(0.6);  // a copy taken goes back to its sticker
+    }
+  }
 }
 
 TEST(BathRubbing, ALetGoToolKeepsItsBarAndATakenAgainOneStartsANewPausedLoop) {
