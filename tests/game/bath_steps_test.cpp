@@ -218,8 +218,11 @@ TEST(BathCracks, TheMendedCracksAreFoundOnTheNextMoveOfALaterTouch) {
 
 TEST(BathCracks, ATubeLetGoOffTheCracksGoesHomeAndNoHintShowsBetweenTheCracks) {
   Bath p;
-  p.at(1.1);
+  // The tube taken before the first hint: the hint finds it held and shows nothing.
+  p.at(0.5);
   p.drag(p.b->Tube_Button, {400, 600});
+  p.at(1.5);
+  EXPECT_FALSE(p.b->Hint_Hand->visible());
   EXPECT_EQ(p.step(), 1);
   const auto m = p.mark();
   p.h.up({400, 600});
