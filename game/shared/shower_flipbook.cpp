@@ -1,24 +1,17 @@
 #include "game/shared/shower_flipbook.h"
 
-#include <string>
-
 #include "game/app/globals.h"
-#include "game/app/nodes.h"
 #include "game/frame/sounds.h"
+#include "game/shared/sprite_rows.h"
 #include "platform/action.h"
 
 using namespace platform;
 
 void Shower_Flipbook::Make(Node* parent) {
-  Shower = Add_Sprite(parent, "shower_button.png", Design_Point(694.79895f, 900.506897f), 0);
-  for (std::size_t k = 0; k < Frames.size(); ++k) {
-    Sprite* frame = Sprite::make("water_0" + std::to_string(k + 1) + ".png");
-    frame->set_position(Design_Point(384, 512));
-    frame->set_scale(Design_ScaleX(), Design_ScaleY());
-    frame->set_visible(false);
-    parent->add_child(frame, 49);
-    Frames[k] = frame;
-  }
+  Make_Sprite(parent, {&Shower, "shower_button.png", {694.79895f, 900.506897f}});
+  for (std::size_t k = 0; k < Frames.size(); ++k)
+    Make_Sprite(parent, {&Frames[k], Series("water_0%d.png", static_cast<int>(k) + 1).c_str(), {384, 512}, 1, true,
+                         false, 49});
 }
 
 void Shower_Flipbook::Run(Press press) {
