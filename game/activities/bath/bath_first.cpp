@@ -1,0 +1,168 @@
+// Steps 0 to 22: the repair tube onto the two cracks, stickers on the tub, the toys into the
+// basket.
+#include "game/activities/bath/bath_tables.h"
+#include "game/activities/bath/bath_view.h"
+#include "game/frame/toolkit.h"
+#include "game/shared/pulse_items.h"
+#include "game/app/globals.h"
+#include "game/frame/sounds.h"
+#include "platform/action.h"
+
+using namespace platform;
+using namespace bath;
+
+namespace {
+
+// Where the tube lands on crack k and where its stroke along the crack ends.
+constexpr Vec2 kTubeLands[2] = {{280.799255f, 372.281769f}, {520.799072f, 311.887451f}};
+constexpr Vec2 kTubeStrokes[2] = {{346.799225f, 291.15506f}, {658.79895f, 311.887451f}};
+constexpr Vec2 kCreamBursts[2] = {{236.399277f, 368.676178f}, {518.399109f, 353.352234f}};
+
+}  // namespace
+
+// ---- cracks, steps 0 to 2 ----
+
+// While the tube is held: one hit at most per move, crack 1 first; a hit ends the handling of
+// the move, so the test that finds both cracks mended waits for a later move.
+void Bath_View::Crack_Tests() {
+  for (int k = 0; k < 2; ++k) {
+    if (Crack_Flags[k] != 0 || !Tube_Probe->bounding_box().meets(Crack_Rings[k]->bounding_box())) continue;
+    Crack_Hit(k);
+    return;
+  }
+}
+
+void Bath_View::Crack_Hit(int k) {
+  Crack_Flags[k] = 1;
+  Crack_Hit_Now = true;
+  Step_To(2);
+  Play_Effect(kDropSound);
+  Crack_Rings[k]->set_position(Design_Point(2000, 2000));
+  Crack_Rings[k]->set_visible(false);
+  const Vec2 land = kTubeLands[k], stroke = kTubeStrokes[k];
+  Tube->run(act::sequence(act::jump_to(0.5f, Design_Point(land.x, land.y), 50, 1),
+                          act::move_to(1, Design_Point(stroke.x, stroke.y)), act::delay(0.5f),
+                          act::move_to(1, Design_Point(kColumn[0].x, kColumn[0].y)), act::hide()));
+  Crack_Patches[k]->run(After(0.5f, act::fade_in(1)));
+  Schedule(Effect_Method::Cream_Sound, 0.5f);
+  if (k == 0) {
+    Schedule(&Bath_View::Cream1_ETC, 2);
+  } else {
+    Schedule(&Bath_View::Cream2_ETC, 2);
+  }
+}
+
+void Bath_View::Cream1_ETC(float) { Sparkle_Burst(kCreamBursts[0], 0.25f, 0.25f); }
+void Bath_View::Cream2_ETC(float) { Sparkle_Burst(kCreamBursts[1], 0.25f, 0.25f); }
+
+void Bath_View::Cracks_Done() {
+  if (Crack_Hit_Now) {
+    Crack_Hit_Now = false;
+    return;
+  }
+  if (Crack_Flags[0] != 1 || Crack_Flags[1] != 1) return;
+  Crack_Flags[0] = Crack_Flags[1] = 2;
+  Done_Ticks[0]->run(After(3, act::show()));
+  Schedule(&Bath_View::GenVar_3, 3.1f);
+  Stop_Hint();
+  Hint_After(3);
+}
+
+void Bath_View::GenVar_3(float) { GenVar_N(3); }
+
+// The tube's release, also when the stickers come while it is held.
+void Bath_View::Tube_Home() {
+  Step_To(0);
+  Return_Home(Tube, kColumn[0], false, kReturnSound, true);
+}
+
+// ---- stickers, steps 3, 4 and 20 ----
+
+void Bath_View::Open_Sticker_Panel() {
+  const Act in = act::move_by(1, Design_Point(-500, 0));
+  Done_Button->run(in);
+  Sticker_Panel->run(in);
+  for (Sprite* s : Panel_Stickers) s->run(in);
+  Schedule(Effect_Method::ToolCome_Sound, 0.01f);
+}
+
+void Bath_View::Pick_Sticker(Vec2 p) {
+  if (GenVar != 4) return;
+  for (int n = 1; n <= 5; ++n) {
+    Sprite* on_panel = Panel_Stickers[n - 1];
+    if (Sticker_Flags[n - 1] != 0 || !on_panel->bounding_box().contains(p)) continue;
+    Sticker_Flags[n - 1] = 1;
+    Selected_Sticker = n;
+    ++Sticker_Tag;
+    Sprite* copy = Sprite::make("use_sticker_0" + std::to_string(n) + ".png");
+    copy->set_position(on_panel->position());
+    copy->set_scale(Design_Scale());
+    copy->set_opacity(255);
+    add_child(copy, 5, Sticker_Tag);
+    Sticker_Copy = copy;
+    Play_Click();
+    Stop_Hint();
+  }
+}
+
+void Bath_View::Stickers_Done() {
+  for (Sprite* s : {Cracks[0], Cracks[1], Crack_Patches[0], Crack_Patches[1]}) s->run(act::fade_out(1));
+  Done_Ticks[1]->run(After(1, act::show()));
+  const Act out = act::move_by(1, Design_Point(500, 0));
+  Done_Button->run(out);
+  Sticker_Panel->run(out);
+  for (Sprite* s : Panel_Stickers) s->run(out);
+  const Act in = act::move_by(1, Design_Point(-500, 0));
+  Basket_Back->run(in);
+  Basket_Top->run(in);
+  for (int k = 1; k <= 5; ++k) Toy_Pulse->TrashScale(k);
+  Schedule(Effect_Method::ToolCome_Sound, 0.01f);
+  Schedule(&Activity_Frame::Etc_Method, 1);
+}
+
+// No sticker counts as held before the first pick or after a drop.
+bool Bath_View::Sticker_Held() const {
+  return Selected_Sticker != 0 && Sticker_Flags[Selected_Sticker - 1] == 1;
+}
+
+Node* Bath_View::Current_Copy() const { return child_by_tag(Sticker_Tag); }
+
+void Bath_View::Drag_Sticker(Vec2 p) {
+  if (!Sticker_Held()) return;
+  if (Node* copy = Current_Copy()) copy->set_position(p);
+}
+
+void Bath_View::Drop_Sticker(Vec2 p) {
+  if (!Sticker_Held()) return;
+  Node* copy = Current_Copy();
+  const int n = Selected_Sticker;
+  // Whatever becomes of this copy, the finger holds no sticker any more.
+  Selected_Sticker = 0;
+  if (!copy) return;
+  if (Sticker_Zone->bounding_box().meets(copy->bounding_box())) {
+    copy->set_position(p);
+    Sticker_Flags[n - 1] = 0;
+    copy->set_opacity(250);
+    Schedule(&Activity_Frame::rendomsound, 0.01f);
+    return;
+  }
+  Play_Effect(kReturnSound);
+  copy->run(act::sequence(act::move_to(0.5f, Panel_Stickers[n - 1]->position()), act::hide(),
+                          act::call([this, n] { Clear_Sticker_Pick(n); })));
+}
+
+void Bath_View::Clear_Sticker_Pick(int n) { Sticker_Flags[n - 1] = 0; }
+
+// ---- toys, steps 21 and 22 ----
+
+void Bath_View::Toys_Done() {
+  Step_To(22);
+  const Act leave = After(1, act::ease_back_in(act::move_by(1, Design_Point(500, 0))));
+  Basket_Back->run(leave);
+  Basket_Top->run(leave);
+  for (Sprite* toy : Toys) toy->run(leave);
+  Bar_Slide_In(Progress_Back, 1);
+  Schedule(&Activity_Frame::Etc_Method, 1);
+  Stop_Hint();
+  Hint_After(2);
+}

@@ -1,0 +1,320 @@
+// Steps 23 to 44: sweeping, the shower, mopping, spraying and sponging the wall, soaping and
+// scrubbing the tub in its popup, and the water pipe.
+#include <cmath>
+
+#include "game/activities/bath/bath_tables.h"
+#include "game/activities/bath/bath_view.h"
+#include "game/app/globals.h"
+#include "game/frame/sounds.h"
+#include "platform/action.h"
+#include "platform/audio.h"
+
+using namespace platform;
+using namespace bath;
+
+namespace {
+
+Vec2 DP(Vec2 v) { return Design_Point(v.x, v.y); }
+
+// A tool's loop: started at the pick-up, paused at once unless it plays from the start.
+EffectId Start_Loop(const char* file, bool paused) {
+  Audio& audio = Audio::get();
+  const EffectId id = audio.effect_play(file, true, 1, 0, 1);
+  if (paused) audio.effect_pause(id);
+  return id;
+}
+
+void Stop_Loop(EffectId id) { Audio::get().effect_stop(id); }
+
+// What follows a tool let go: home in 0.5 s, then hidden; the tool's own way home plays the sound.
+void Follow_Home(Node* follower, Vec2 home) {
+  follower->run(act::sequence(act::move_to(0.5f, DP(home)), act::hide()));
+}
+
+// What follows a tool taken again on its way home stays with it.
+void Take_Follower(Node* follower) {
+  follower->stop_all_actions();
+  follower->set_visible(true);
+}
+// A finished tool: home in 1 s, then hidden.
+void Done_Hidden(Node* tool, Vec2 home) { tool->run(act::sequence(act::move_to(1, DP(home)), act::hide())); }
+
+std::uint8_t Moved_By(std::uint8_t opacity, double k) {
+  return static_cast<std::uint8_t>(std::trunc(static_cast<double>(opacity) + k));
+}
+
+const Vec2 kParked{2000, 2000};
+
+}  // namespace
+
+// ---- the broom, steps 23 to 25 ----
+
+void Bath_View::Take_Broom() {
+  Schedule_Repeat(&Bath_View::BroomParticle_Method, 1, kForever, 0);
+  Sweep_Sound_Id = Start_Loop("clean_floor.mp3", true);
+  Play_Click();
+}
+
+void Bath_View::Sweep() { Rub_Progress(Broom_Task, Broom_Probe->bounding_box()); }
+
+void Bath_View::Let_Go_Of_Broom() {
+  Unschedule(&Bath_View::BroomParticle_Method);
+  Stop_Loop(Sweep_Sound_Id);
+}
+
+void Bath_View::BroomParticle_Method(float) {
+  Broom_Dust = Particles::make("broomDust15.plist");
+  Broom_Dust->set_position(Broom->position() + Vec2{-70, -300});
+  Broom_Dust->set_scale(Design_Scale() * 0.5f);
+  Broom_Dust->set_visible(true);
+  add_child(Broom_Dust, 2);
+}
+
+void Bath_View::Broom_Complete() {
+  Step_To(25);
+  Floor_Dirt->set_opacity(0);
+  Broom_Probe->set_position(DP(kParked));
+  Done_Hidden(Broom, kColumn[2]);
+  Stop_Loop(Sweep_Sound_Id);
+  Unschedule(&Bath_View::BroomParticle_Method);
+  Bar_Slide_Out(Progress_Back, Broom_Bar, 1);
+  Done_Ticks[2]->run(After(1, act::show()));
+  Schedule(Effect_Method::ToolBack_Sound, 1);
+  Schedule(Effect_Method::ToolCome_Sound, 2);
+  Schedule(&Activity_Frame::Etc_Method, 1);
+  Stop_Hint();
+  Hint_After(2);
+}
+
+// ---- the shower, steps 26 and 27 ----
+
+void Bath_View::Run_Shower() {
+  Shower.Run(Shower_Flipbook::Press::stays_down);
+  Floor_Water->run(After(1.5f, act::fade_in(1)));
+  Bar_Slide_In(Progress_Back, 2.5f);
+}
+
+// ---- the mop, steps 28 to 30, and the change of tool column ----
+
+void Bath_View::Take_Mop() {
+  Mop_Sound_Id = Start_Loop("towel.mp3", true);
+  Play_Click();
+}
+
+void Bath_View::Mop_Rub() { Rub_Progress(Mop_Task, Mop_Probe->bounding_box()); }
+
+void Bath_View::Let_Go_Of_Mop() { Stop_Loop(Mop_Sound_Id); }
+
+void Bath_View::Mop_Complete() {
+  Step_To(30);
+  Floor_Water->set_opacity(0);
+  Mop_Probe->set_position(DP(kParked));
+  Done_Hidden(Mop, kColumn[3]);
+  Stop_Loop(Mop_Sound_Id);
+  const Act column_out = After(1, act::move_by(1, Design_Point(-500, 0)));
+  for (Sprite* button : {Mop_Button, Broom_Button, Sticker_Button, Tube_Button}) button->run(column_out);
+  for (Sprite* tick : Done_Ticks)
+    tick->run(act::sequence(act::delay(1), act::show(), act::move_by(1, Design_Point(-500, 0))));
+  Progress_Back->run(act::sequence(act::delay(1), act::move_by(1, Design_Point(500, 0)),
+                                   act::move_by(1, Design_Point(-500, 0))));
+  Mop_Bar->run(After(1, act::move_by(1, Design_Point(500, 0))));
+  for (Sprite* button : {Spray_Button, Sponge_Button}) button->run(After(2, act::move_by(1, Design_Point(500, 0))));
+  for (Sprite* ring : Spray_Rings) ring->run(After(3, act::show()));
+  Schedule(Effect_Method::ToolBack_Sound, 1);
+  Schedule(Effect_Method::ToolCome_Sound, 2);
+  Schedule(&Activity_Frame::Etc_Method, 1);
+  Stop_Hint();
+  Hint_After(3);
+}
+
+// ---- the spray, steps 30 to 32 ----
+
+// The frames blink, the second one shown in turn with the first; the first is in the hand.
+void Bath_View::Take_Spray() {
+  Spray.Stop();  // a can still on its way back stays in the hand
+  for (Sprite* frame : Spray_Frames) frame->set_visible(false);
+  Spray.Start_After(0.01f);
+  Spray_Sound_Id = Start_Loop("cleaningSpray.mp3", false);
+  Play_Click();
+}
+
+void Bath_View::Spray_Rub() {
+  Spray_Frames[1]->set_position(Spray_Frames[0]->position());
+  Rub_Progress(Spray_Task, Spray_Probe->bounding_box());
+}
+
+void Bath_View::Let_Go_Of_Spray() {
+  // The blink stops; both frames go home and hide, the sound of the return played once.
+  Spray.Stop();
+  for (Sprite* frame : Spray_Frames) Follow_Home(frame, kColumn[1]);
+  Stop_Loop(Spray_Sound_Id);
+}
+
+// A spot sprayed clean bursts; its liquid, full, waits for the sponge.
+void Bath_View::Spot_Tests() {
+  for (int i = 0; i < 3; ++i) {
+    Sprite* liquid = Wall_Liquids[i];
+    Sprite* ring = Spray_Rings[i];
+    const Rub_Finish finish{Wall_Spots[i], kWallSpots[i], {}, [liquid, ring] {
+                              liquid->set_opacity(255);
+                              ring->set_visible(false);
+                            }};
+    Rub_Finish_Tests(this, std::span(&finish, 1));
+  }
+}
+
+void Bath_View::Spray_Complete() {
+  Step_To(32);
+  for (int i = 0; i < 3; ++i) {
+    Wall_Spots[i]->set_opacity(0);
+    Wall_Liquids[i]->set_opacity(255);
+  }
+  Wall_Dirt->run(act::fade_out(1));
+  Spray_Probe->set_position(DP(kParked));
+  Spray.Stop();
+  for (Sprite* frame : Spray_Frames) Done_Hidden(frame, kColumn[1]);
+  Stop_Loop(Spray_Sound_Id);
+  Progress_Back->run(act::sequence(act::move_by(1, Design_Point(500, 0)), act::move_by(1, Design_Point(-500, 0))));
+  Spray_Bar->run(act::move_by(1, Design_Point(500, 0)));
+  Wall_Ticks[0]->run(After(1, act::show()));
+  for (Sprite* ring : Sponge_Rings) ring->run(After(1, act::show()));
+  Stop_Hint();
+  Hint_After(1);
+}
+
+// ---- the green sponge, steps 33 to 35 ----
+
+void Bath_View::Take_Sponge() {
+  Take_Follower(Foam);
+  Sponge_Sound_Id = Start_Loop("clean_floor.mp3", true);
+  Play_Click();
+}
+
+void Bath_View::Sponge_Rub() {
+  Foam->set_position(Sponge->position());
+  Rub_Progress(Sponge_Task, Sponge_Probe->bounding_box());
+}
+
+void Bath_View::Let_Go_Of_Sponge() {
+  Follow_Home(Foam, kColumn[2]);
+  Stop_Loop(Sponge_Sound_Id);
+}
+
+void Bath_View::Liquid_Tests() {
+  for (int i = 0; i < 3; ++i) {
+    Sprite* ring = Sponge_Rings[i];
+    const Rub_Finish finish{Wall_Liquids[i], kWallSpots[i], {}, [ring] { ring->set_visible(false); }};
+    Rub_Finish_Tests(this, std::span(&finish, 1));
+  }
+}
+
+void Bath_View::Sponge_Complete() {
+  Step_To(35);
+  for (Sprite* liquid : Wall_Liquids) liquid->set_opacity(0);
+  Sponge_Probe->set_position(DP(kParked));
+  Done_Hidden(Sponge, kColumn[2]);
+  Done_Hidden(Foam, kColumn[2]);
+  Stop_Loop(Sponge_Sound_Id);
+  Bar_Slide_Out(Progress_Back, Sponge_Bar, 1);
+  const Act column_out = After(1, act::move_by(1, Design_Point(-500, 0)));
+  Sponge_Button->run(column_out);
+  Spray_Button->run(column_out);
+  for (Sprite* tick : {Wall_Ticks[1], Wall_Ticks[0]})
+    tick->run(act::sequence(act::delay(1), act::show(), act::move_by(1, Design_Point(-500, 0))));
+  Schedule(Effect_Method::ToolBack_Sound, 1);
+  Stop_Hint();
+  Hint_After(2);
+}
+
+// ---- the tub popup and the soap, steps 36 to 39 ----
+
+void Bath_View::Open_Tub() {
+  Popup_Back->set_visible(true);
+  Popup_Tub->run(act::scale_to(1, 1));
+  Tub_Dirt->run(act::scale_to(1, 1));
+  const Act up = After(1, act::move_by(1, Design_Point(0, 500)));
+  for (Sprite* s : {Tool_Panel, Soap_Bottle, Tub_Sponge}) s->run(up);
+  Play_Click();
+}
+
+void Bath_View::Take_Bottle() { Soap_Bottle->set_rotation(0); }
+
+// The pour runs to its end whether the finger stays down or not.
+void Bath_View::Pour_Soap() {
+  Soap_Bottle->run(act::sequence(act::move_to(0.5f, Design_Point(181.19928f, 532.732361f)),
+                                 act::move_to(1, Design_Point(440.399139f, 589.521057f)),
+                                 act::move_to(1, Design_Point(725.998962f, 534.535217f)), act::rotate_to(0.01f, 115),
+                                 act::move_to(1, DP(kBottlePlace))));
+  Schedule_Repeat(&Bath_View::LeftZoomLiquid_MethodStart, 0.5f, kForever, 0);
+  Schedule_Repeat(Effect_Method::Cream_Sound, 1.2f, 1, 0.5f);
+  Foam->set_visible(false);
+  Foam->set_position(DP(kTubSpongePlace));
+  Tub_Ticks[0]->run(After(3.5f, act::show()));
+  Bar_Slide_In(Progress_Back, 2.5f);
+  Schedule(&Activity_Frame::Etc_Method, 2.5f);
+}
+
+// Let go before the pour, the bottle turns back as it goes home.
+void Bath_View::Bottle_Turns_Back() { Soap_Bottle->run(act::rotate_to(0.01f, 115)); }
+
+// The soap spreads from the left; both methods run on for as long as the scene lives.
+void Bath_View::LeftZoomLiquid_MethodStart(float) {
+  Schedule_Repeat(&Bath_View::LeftZoomLiquid_Method, 0.015f, kForever, 0);
+}
+
+void Bath_View::LeftZoomLiquid_Method(float) { Soap_Layer->set_percentage(Soap_Layer->percentage() + 1); }
+
+// ---- the tub sponge, steps 40 to 42 ----
+
+void Bath_View::Take_Tub_Sponge() {
+  Take_Follower(Foam);
+  Foam->set_z(10);
+  Tub_Sponge->set_z(11);
+  Scrub_Sound_Id = Start_Loop("brush_brushing_hair.mp3", true);
+  Play_Click();
+}
+
+// The soap fades with the dirt while its percentage stays full.
+void Bath_View::Tub_Rub() {
+  Foam->set_position(Tub_Sponge->position());
+  if (!Tub_Sponge_Probe->bounding_box().meets(Tub_Dirt->bounding_box()) || Tub_Dirt->opacity() < 11) return;
+  Tub_Dirt->set_opacity(Moved_By(Tub_Dirt->opacity(), -0.98));
+  Soap_Layer->set_opacity(Moved_By(Soap_Layer->opacity(), -0.98));
+  Tub_Bar->set_percentage(static_cast<float>(static_cast<double>(Tub_Bar->percentage()) + kRubStep));
+  Audio::get().effect_resume(Scrub_Sound_Id);
+}
+
+void Bath_View::Let_Go_Of_Tub_Sponge() {
+  Follow_Home(Foam, kTubSpongePlace);
+  Stop_Loop(Scrub_Sound_Id);
+}
+
+void Bath_View::Scrub_Complete() {
+  Step_To(42);
+  Tub_Dirt->set_opacity(0);
+  Soap_Layer->set_opacity(0);
+  Tub_Sponge->run(act::sequence(act::move_to(1, DP(kTubSpongePlace)), act::delay(1),
+                                act::move_by(1, Design_Point(0, -500))));
+  Done_Hidden(Foam, kTubSpongePlace);
+  Stop_Loop(Scrub_Sound_Id);
+  const Act down = act::move_by(1, Design_Point(0, -500));
+  Tub_Ticks[1]->run(act::sequence(act::delay(1), act::show(), act::delay(1), down));
+  Tub_Ticks[0]->run(act::sequence(act::delay(2), act::show(), down));
+  Soap_Bottle->run(After(2, down));
+  Tool_Panel->run(After(2, down));
+  Popup_Tub->run(After(2, act::scale_to(1, 0)));
+  Popup_Back->run(After(3, act::hide()));
+  Bar_Slide_Out(Progress_Back, Tub_Bar, 1);
+  Pipe_Parts.Panel->run(After(3, act::move_by(1, Design_Point(-500, 0))));
+  Pipe_Parts.Ring->run(After(4, act::show()));
+  Schedule(&Activity_Frame::Etc_Method, 1);
+  Stop_Hint();
+  Hint_After(4);
+}
+
+// ---- the pipe and the end, steps 42 to 44 ----
+
+void Bath_View::Pipe_Placed() {
+  Bring_Next_Button();
+  Schedule(&Activity_Frame::View_End_Method, 3);
+}
