@@ -250,6 +250,17 @@ TEST(HospitalWeighing, ThePopupSoundRepeatsEvery5sToTheEndOfTheScene) {
   for (std::size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], 5.0 * (i + 1), 1.5 / 60);
 }
 
+// A tool of the check-up or the weighing machine, `wait` seconds after a stage (its panel then
+// in place), and the step value its test looks for.
+struct Tool_At {
+  const char* tool;
+  Stage before;
+  double wait;
+  platform::Sprite* Surgery_View::*panel;
+  platform::Sprite* Surgery_View::*use;
+  int value;
+};
+
 // Picks a tool from its panel, lets it go at `away` and takes it again 0.2 s later, on its way
 // home (the finger stays down).
 void Release_And_Take_Again(Hospital& p, platform::Sprite* panel, Vec2 away) {
@@ -265,20 +276,12 @@ void Release_And_Take_Again(Hospital& p, platform::Sprite* panel, Vec2 away) {
 
 // A tool taken again on its way home stays in the hand, and its panel stays hidden.
 TEST(HospitalRepick, AToolTakenAgainOnItsWayHomeStaysInTheHand) {
-  struct Case {
-    const char* tool;
-    Stage before;
-    double wait;
-    platform::Sprite* Surgery_View::*panel;
-    platform::Sprite* Surgery_View::*use;
-    int held;
-  };
-  const Case cases[] = {
+  const Tool_At cases[] = {
       {"stethoscope", Stage::thermometer, 7.6, &Surgery_View::Steth_Panel, &Surgery_View::Steth_Use, 3},
       {"blower", Stage::dust, 1.1, &Surgery_View::Blower_Panel, &Surgery_View::Blower_Use, 31},
       {"towel", Stage::liquid, 3.7, &Surgery_View::Towel_Panel, &Surgery_View::Towel_Use, 35},
   };
-  for (const Case& c : cases) {
+  for (const Tool_At& c : cases) {
     SCOPED_TRACE(c.tool);
     At_Stage a(c.before);
     Surgery_View* s = a.p.s;
@@ -286,14 +289,14 @@ TEST(HospitalRepick, AToolTakenAgainOnItsWayHomeStaysInTheHand) {
     platform::Sprite* panel = s->*c.panel;
     platform::Sprite* use = s->*c.use;
     Release_And_Take_Again(a.p, panel, {600, 300});
-    ASSERT_EQ(s->GenVar, c.held);
+    ASSERT_EQ(s->GenVar, c.value);
     a.p.wait(0.6);
     EXPECT_TRUE(use->visible());
     EXPECT_FALSE(panel->visible());
     a.p.h.move({500, 250});
     a.p.game.frames(1);
     EXPECT_EQ(use->position(), (Vec2{500, 250}));
-    if (c.held == 31) {
+    if (c.value == 31) {
       EXPECT_TRUE(s->Dryer_Particle->visible());
     }
     a.p.h.up({500, 250});
@@ -509,19 +512,11 @@ namespace {
 // A tool let go short of its target goes home in 0.5 s and hides; its panel shows again then
 // (the tissue's never hid), and the hint stays hidden.
 TEST(HospitalTools, ALetGoToolGoesHomeAndItsPanelShowsAgain) {
-  struct Case {
-    const char* tool;
-    Stage before;
-    double wait;
-    platform::Sprite* Surgery_View::*panel;
-    platform::Sprite* Surgery_View::*use;
-    int ready;
-  };
-  const Case cases[] = {
+  const Tool_At cases[] = {
       {"thermometer", Stage::start, 1.05, &Surgery_View::Thermo_Panel, &Surgery_View::Thermo_Use, 0},
       {"tissue", Stage::sonography, 6.1, &Surgery_View::Tissue_Panel, &Surgery_View::Tissue_Use, 20},
   };
-  for (const Case& c : cases) {
+  for (const Tool_At& c : cases) {
     SCOPED_TRACE(c.tool);
     At_Stage a(c.before);
     Surgery_View* s = a.p.s;
@@ -531,12 +526,12 @@ TEST(HospitalTools, ALetGoToolGoesHomeAndItsPanelShowsAgain) {
     const Vec2 home = use->position();
     a.p.h.down(centre(panel));
     a.p.game.frames(1);
-    EXPECT_EQ(panel->visible(), c.ready == 20) << "the tissue's panel stays";
+    EXPECT_EQ(panel->visible(), c.value == 20) << "the tissue's panel stays";
     a.p.h.move({600, 300});
     a.p.game.frames(1);
     const Hospital::Mark let_go = a.p.mark();
     a.p.h.up({600, 300});
-    EXPECT_EQ(s->GenVar, c.ready);
+    EXPECT_EQ(s->GenVar, c.value);
     a.p.wait(0.55);
     EXPECT_EQ(use->position(), home);
     EXPECT_FALSE(use->visible());
