@@ -566,3 +566,25 @@ TEST(HospitalWeighing, TheNeedleTurnsTheMachineLeavesAndTheBabyIsShownAt12s) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HospitalRepick, TheCuffTakenAgainOnItsWayHomeKeepsItsBulbInTheHand) {
+  At_Stage a(Stage::glucose);
+  Surgery_View* s = a.p.s;
+  a.p.wait(12.1);
+  Release_And_Take_Again(a.p, s->Cuff_Panel, {600, 300});
+  ASSERT_EQ(s->GenVar, 9);
+  a.p.wait(0.6);
+  EXPECT_TRUE(s->Cuff_Frames[0]->visible());
+  EXPECT_TRUE(s->Cuff_Frames[1]->visible());
+  EXPECT_FALSE(s->Cuff_Panel->visible());
+  a.p.h.move(a.p.cuff_finger());
+  a.p.game.frames(1);
+  EXPECT_EQ(s->GenVar, 10);
+  a.p.wait(1.1);
+  EXPECT_EQ(s->Cuff_Frames[1]->position(), (Vec2{64.799347f, 425.464844f})) << "the bulb on the arm";
+  EXPECT_TRUE(s->Cuff_Frames[1]->visible());
+}
+
+}  // namespace
