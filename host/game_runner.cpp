@@ -2,6 +2,7 @@
 
 #include "game/ads/brixlane.h"
 #include "game/app/app_delegate.h"
+#include "game/app/globals.h"
 #include "platform/app.h"
 #include "platform/engine.h"
 #include "platform/harness.h"
@@ -63,6 +64,11 @@ GameRunner::GameRunner(const RunOptions& options) : harness_(options.screen, fal
     jh::set_answer(jh::Query::alert_loaded, options.overlay_loaded);
   }
   platform::random_seed(options.seed);
+  // A phone starts every run in a new process: the game's shared globals at their first values,
+  // whatever an earlier run in this process left in them.
+  which_level = level_count = open_check = Action_Var = 0;
+  ResolutionSize = {};
+  Device_Resosultion_Height = 0;
   game_native_entry(java_ ? reinterpret_cast<_JNIEnv*>(platform::java::env()) : nullptr);
   platform::Application* app = platform::Application::current();
   app->init_gl_context_attributes();

@@ -69,12 +69,15 @@ bool parse_options(const std::vector<std::string>& args, HostOptions& out, std::
     } else if (a == "--banner-height") {
       if (!value(v)) return false;
       out.run.banner_height = v;
+      out.java_answers.push_back(a);
     } else if (a == "--icon-loaded") {
       if (!value(v)) return false;
       out.run.icon_loaded = v;
+      out.java_answers.push_back(a);
     } else if (a == "--overlay-loaded") {
       if (!value(v)) return false;
       out.run.overlay_loaded = v;
+      out.java_answers.push_back(a);
     } else if (a.size() > 1 && a[0] == '-') {
       error = "unknown option '" + a + "'";
       return false;

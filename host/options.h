@@ -13,6 +13,8 @@ struct HostOptions {
   bool json = false;   // --trace: the raw JSON lines instead of the readable account
   bool help = false;
   std::string script;  // a file path, or "-" for standard input
+  // The options given that only the Java half answers (--banner-height, ...), in order.
+  std::vector<std::string> java_answers;
 };
 
 // Parses the arguments after the program name. On a bad argument returns false with `error`.

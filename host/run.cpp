@@ -26,38 +26,60 @@ bool shown(platform::Node* n) {
   return true;
 }
 
-class Player {
+// Where a refusal happened, as parse errors name it: "FILE, line N".
+std::string where(const std::string& script, int line) {
+  const std::string file = script == "-" ? "<stdin>" : script;
+  return (file.empty() ? "" : file + ", ") + "line " + std::to_string(line);
+}
+
+}  // namespace
+
+class Session::Player {
  public:
   Player(const HostOptions& options, std::ostream& out, std::ostream& err)
-      : trace_(out, options.json), err_(err), screen_(options.run.screen) {}
+      : trace_(out, options.json), err_(err), screen_(options.run.screen), script_(options.script) {}
 
-  int play(GameRunner& runner, const std::vector<Command>& commands) {
+  void start(GameRunner& runner) {
     runner_ = &runner;
     flush();
-    if (ended(0)) return kExitDone;
-    for (const Command& c : commands) {
-      if (!step(c)) return kExitRefused;
-      flush();
-      if (ended(c.line)) return kExitDone;
-    }
-    return kExitDone;
+    ended(0);
   }
+
+  // Applies a command unless the game has ended; false when it is refused.
+  bool apply(const Command& c) {
+    if (over_) return true;
+    if (!step(c)) return false;
+    flush();
+    ended(c.line);
+    return true;
+  }
+
+  bool over() const { return over_; }
 
  private:
   platform::Engine& engine() { return platform::Engine::get(); }
   void flush() { trace_.flush(engine().records()); }
 
-  bool ended(int line) {
-    if (!engine().ended()) return false;
+  void ended(int line) {
+    if (over_ || !engine().ended()) return;
+    over_ = true;
     trace_.end(line);
-    return true;
   }
 
   bool refuse(const Command& c, const std::string& message) {
     flush();
     trace_.error(c.line, message);
-    err_ << "game_host: line " << c.line << ": " << message << '\n';
+    err_ << "game_host: " << where(script_, c.line) << ": " << message << '\n';
     return false;
+  }
+
+  // A phone sends no touch or key while the application is in the background (its frame loop
+  // stopped), so the host refuses to. False when the command is refused.
+  bool in_foreground(const Command& c) {
+    if (engine().loop_running()) return true;
+    return refuse(c, std::string(verb_name(c.verb)) +
+                         ": the application is in the background, where a phone sends no touches or keys "
+                         "(send foreground first)");
   }
 
   // The view pixel of a design point, or a refusal when it lies outside the view.
@@ -90,6 +112,19 @@ class Player {
     const std::string name = verb_name(c.verb);
     auto input = [&](std::vector<std::string> args) { trace_.input(c.line, name, args); };
     platform::Vec2 view;
+    switch (c.verb) {
+      case Verb::down:
+      case Verb::move:
+      case Verb::up:
+      case Verb::tap:
+      case Verb::drag:
+      case Verb::tap_picture:
+      case Verb::key:
+        if (!in_foreground(c)) return false;
+        break;
+      default:
+        break;
+    }
     switch (c.verb) {
       case Verb::wait: {
         input({json_number(c.seconds)});
@@ -168,22 +203,36 @@ class Player {
   Trace trace_;
   std::ostream& err_;
   platform::Size screen_;
+  std::string script_;
   GameRunner* runner_ = nullptr;
+  bool over_ = false;
 };
 
-}  // namespace
-
-int run_script(const std::vector<Command>& commands, const HostOptions& options, std::ostream& out,
-               std::ostream& err) {
+Session::Session(const HostOptions& options, std::ostream& out, std::ostream& err) {
   if (options.run.java && !ensure_java())
   {
     const std::string why = java_error();
     err << "game_host: no Java VM (" << (why.empty() ? "not in this build" : why)
         << "); running without the Java half\n";
   }
-  Player player(options, out, err);
-  GameRunner runner(options.run);
-  return player.play(runner, commands);
+  player_ = std::make_unique<Player>(options, out, err);
+  runner_ = std::make_unique<GameRunner>(options.run);
+  player_->start(*runner_);
+}
+
+Session::~Session() = default;
+
+bool Session::step(const Command& command) { return player_->apply(command); }
+bool Session::ended() const { return player_->over(); }
+
+int run_script(const std::vector<Command>& commands, const HostOptions& options, std::ostream& out,
+               std::ostream& err) {
+  Session session(options, out, err);
+  for (const Command& c : commands) {
+    if (session.ended()) break;
+    if (!session.step(c)) return kExitRefused;
+  }
+  return kExitDone;
 }
 
 int host_main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -197,6 +246,9 @@ int host_main(const std::vector<std::string>& args, std::istream& in, std::ostre
     out << usage();
     return kExitDone;
   }
+  if (!options.run.java)
+    for (const std::string& o : options.java_answers)
+      err << "game_host: " << o << " has no effect with --no-java (only the Java half answers it)\n";
   Script script;
   if (options.script == "-") {
     script = parse_script(in);

@@ -222,6 +222,8 @@ Script parse_script(std::istream& in) {
   int line = 0;
   while (std::getline(in, text)) {
     ++line;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (line == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     LineResult r = parse_line(text, line);
     if (!r.error.empty())
       s.errors.push_back({line, std::move(r.error)});

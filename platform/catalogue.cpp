@@ -1,8 +1,12 @@
 #include "platform/catalogue.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace platform {
@@ -57,6 +61,15 @@ bool colour_channels(const double* v) {
   return true;
 }
 
+// A width or height: above 0 and still finite once stored as a float.
+bool size_side(double v) { return v > 0 && v <= std::numeric_limits<float>::max(); }
+// An offset: anything a float holds.
+bool offset(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
+
+constexpr const char* kBadSize = "a size must be a number above 0 and within float range";
+constexpr const char* kBadDuration = "a duration must not be negative";
+constexpr const char* kBadParticle = "a particle's duration must not be negative, or -1 for an endless one";
+
 }  // namespace
 
 std::vector<std::string> Catalogue::parse(const std::string& text) {
@@ -84,23 +97,31 @@ std::vector<std::string> Catalogue::parse(const std::string& text) {
     const std::string& name = toks[1].text;
     double v[4] = {};
     if (kind == "picture" && numbers(toks, 2, 2, v)) {
-      pictures_[name] = Size{static_cast<float>(v[0]), static_cast<float>(v[1])};
+      if (!size_side(v[0]) || !size_side(v[1])) bad(kBadSize);
+      else pictures_[name] = Size{static_cast<float>(v[0]), static_cast<float>(v[1])};
     } else if (kind == "sound" && numbers(toks, 2, 1, v)) {
-      sounds_[name] = v[0];
+      if (v[0] < 0) bad(kBadDuration);
+      else sounds_[name] = v[0];
     } else if (kind == "particle" && numbers(toks, 2, 1, v)) {
-      particles_[name] = v[0];
+      if (v[0] < 0 && v[0] != -1) bad(kBadParticle);
+      else particles_[name] = v[0];
     } else if (kind == "font" && toks.size() == 2) {
       fonts_.insert(name);
     } else if (kind == "atlas" && toks.size() == 2) {
       atlases_.insert(name);
     } else if (kind == "skeleton" && numbers(toks, 2, 4, v)) {
-      SkeletonInfo& s = skeletons_[name];
-      s.size = {static_cast<float>(v[0]), static_cast<float>(v[1])};
-      s.offset = {static_cast<float>(v[2]), static_cast<float>(v[3])};
+      if (!size_side(v[0]) || !size_side(v[1]) || !offset(v[2]) || !offset(v[3])) {
+        bad(kBadSize);
+      } else {
+        SkeletonInfo& k = skeletons_[name];
+        k.size = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+        k.offset = {static_cast<float>(v[2]), static_cast<float>(v[3])};
+      }
     } else if ((kind == "animation" || kind == "slot") && !skeletons_.count(name)) {
       bad("names a skeleton not listed above it");
     } else if (kind == "animation" && toks.size() == 4 && toks[2].quoted && number(toks[3], v[0])) {
-      skeletons_[name].animations[toks[2].text] = v[0];
+      if (v[0] < 0) bad(kBadDuration);
+      else skeletons_[name].animations[toks[2].text] = v[0];
     } else if (kind == "slot" && toks.size() == 7 && toks[2].quoted && numbers(toks, 3, 4, v) &&
                colour_channels(v)) {
       skeletons_[name].slots[toks[2].text] = {static_cast<int>(v[0]), static_cast<int>(v[1]),
@@ -112,20 +133,22 @@ std::vector<std::string> Catalogue::parse(const std::string& text) {
   return errors;
 }
 
-bool Catalogue::load_file(const std::string& path, std::string* error) {
-  std::ifstream in(path);
-  if (!in) {
-    if (error) *error = "cannot read the asset catalogue " + path;
+bool Catalogue::load_file(const std::string& path, std::vector<std::string>* errors) {
+  const auto fail = [&](const std::string& why) {
+    if (errors) errors->push_back("cannot read the asset catalogue " + path + ": " + why);
     return false;
-  }
+  };
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return fail("it is a directory");
+  std::ifstream in(path);
+  if (!in) return fail(std::strerror(errno));
   std::ostringstream text;
   text << in.rdbuf();
-  const auto errors = parse(text.str());
-  if (!errors.empty()) {
-    if (error) *error = errors.front();
-    return false;
-  }
-  return true;
+  if (in.bad()) return fail("read error");
+  auto bad_lines = parse(text.str());
+  if (bad_lines.empty()) return true;
+  if (errors) errors->insert(errors->end(), bad_lines.begin(), bad_lines.end());
+  return false;
 }
 
 void Catalogue::clear() {

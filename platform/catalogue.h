@@ -22,8 +22,9 @@ class Catalogue {
  public:
   // Reads the catalogue text; returns an error message per bad line (empty when all is well).
   std::vector<std::string> parse(const std::string& text);
-  // Reads a catalogue file; false (and a message) when it cannot be read.
-  bool load_file(const std::string& path, std::string* error);
+  // Reads a catalogue file (its good lines count even when others are bad); false when it cannot
+  // be read or has bad lines, with one message for each added to `errors`.
+  bool load_file(const std::string& path, std::vector<std::string>* errors);
   void clear();
 
   std::optional<Size> picture(const std::string& name) const;

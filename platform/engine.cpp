@@ -55,8 +55,9 @@ Catalogue& Engine::catalogue() {
     catalogue_ = std::make_unique<Catalogue>();
     const char* env = std::getenv("GAME_ASSET_CATALOGUE");
     const std::string path = env && *env ? env : GAME_ASSET_CATALOGUE;
-    std::string error;
-    if (!catalogue_->load_file(path, &error)) log_write(LogPriority::error, "assets", error);
+    std::vector<std::string> errors;
+    if (!catalogue_->load_file(path, &errors))
+      for (const std::string& e : errors) log_write(LogPriority::error, "assets", e);
   }
   return *catalogue_;
 }

@@ -101,8 +101,12 @@ class Node : public Object {
   int z() const { return z_; }
   // Sets the local z-order and re-sorts the parent's children (the node goes last among equals).
   void set_z(int z);
-  // Stores the local z-order without asking the parent to re-sort.
-  void store_z(int z) { z_ = z; }
+  // Stores the local z-order without asking the parent to re-sort. A re-sort already asked for
+  // is made first, so the order never depends on whether the tree was read in between.
+  void store_z(int z) {
+    if (parent_) (void)parent_->children();
+    z_ = z;
+  }
   float global_z() const { return global_z_; }
   void set_global_z(float z) { global_z_ = z; }
   int tag() const { return tag_; }

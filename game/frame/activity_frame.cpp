@@ -5,6 +5,7 @@
 #include "game/app/globals.h"
 #include "game/app/nodes.h"
 #include "game/frame/sounds.h"
+#include "game/frame/toolkit.h"
 #include "game/screens/exit_popup.h"
 #include "game/screens/loading_screen.h"
 #include "game/screens/menu_screen.h"
@@ -86,13 +87,13 @@ bool Activity_Frame::onTouchBegan(const Touch& touch) {
     Scene* next = a.next_opens == NextOpens::menu ? Level_Screen::make_scene() : Loading_AD::make_scene();
     Engine::get().replace_with_fade(0.8f, next);
   }
-  Step_Began(p);
+  Walk(Phase::began, p);
   return true;
 }
 
-void Activity_Frame::onTouchMoved(const Touch& touch) { Step_Moved(to_node_space(touch.location)); }
+void Activity_Frame::onTouchMoved(const Touch& touch) { Walk(Phase::moved, to_node_space(touch.location)); }
 
-void Activity_Frame::onTouchEnded(const Touch& touch) { Step_Ended(to_node_space(touch.location)); }
+void Activity_Frame::onTouchEnded(const Touch& touch) { Walk(Phase::ended, to_node_space(touch.location)); }
 
 void Activity_Frame::onKeyReleased(int) {
   if (open_check != 0) return;
@@ -110,7 +111,7 @@ void Activity_Frame::View_End_Method(float) {
   add_child(burst, 5000);
   Play_Effect("particles_sound.mp3");
   Play_Effect("cheer.mp3");
-  Schedule("rendomsound", 0.25f);
+  Schedule(&Activity_Frame::rendomsound, 0.25f);
 }
 
 void Activity_Frame::Stop_Hint() {
@@ -121,7 +122,7 @@ void Activity_Frame::Stop_Hint() {
 
 void Activity_Frame::GenRightPointer_Method(float) {
   for (const HintCase& c : hint_cases()) {
-    if (GenVar != c.value || !Hint_Hand) continue;
+    if ((c.key ? c.key(*this) : GenVar) != c.value || !Hint_Hand) continue;
     Hint_Hand->stop_all_actions();
     const Vec2 a = Design_Point(c.a.x, c.a.y);
     Hint_Hand->set_position(a);
@@ -136,41 +137,34 @@ void Activity_Frame::GenRightPointer_Method(float) {
 
 void Activity_Frame::Etc_Method(float) {
   for (const BurstCase& c : burst_cases()) {
-    if (GenVar != c.value) continue;
-    if (!c.sound_only) Sparkle_Burst(c.point, c.factor, 0.25f);
-    if (c.tool_back >= 0) Schedule("ToolBack_Sound", c.tool_back);
-    if (c.tool_come >= 0) Schedule("ToolCome_Sound", c.tool_come);
+    if ((c.key ? c.key(*this) : GenVar) != c.value) continue;
+    if (c.show == BurstCase::burst) Sparkle_Burst(c.point, c.factor, 0.25f, c.particles);
+    if (c.show == BurstCase::praise_only) Schedule(&Activity_Frame::rendomsound, 0.25f);
+    if (c.tool_back >= 0) Schedule(Effect_Method::ToolBack_Sound, c.tool_back);
+    if (c.tool_come >= 0) Schedule(Effect_Method::ToolCome_Sound, c.tool_come);
   }
 }
 
-Particles* Activity_Frame::Sparkle_Burst(Vec2 point, float factor, float praise_delay) {
-  Particles* burst = Particles::make("Gen_Par.plist");
+Particles* Activity_Frame::Sparkle_Burst(Vec2 point, float factor, float praise_delay, const char* particles) {
+  Particles* burst = Particles::make(particles);
   Last_Burst = burst;
   burst->set_position(Design_Point(point.x, point.y));
   burst->set_scale(Design_Scale() * factor);
   burst->set_visible(true);
   add_child(burst, 5000);
   Play_Effect("particles_sound.mp3");
-  if (praise_delay >= 0) Schedule("rendomsound", praise_delay);
+  if (praise_delay >= 0) Schedule(&Activity_Frame::rendomsound, praise_delay);
   return burst;
 }
 
-std::function<void(float)> Activity_Frame::Method_Body(const std::string& method) {
-  if (auto own = own_method(method)) return own;
-  if (method == "rendomsound") return [this](float dt) { rendomsound(dt); };
-  if (method == "View_End_Method") return [this](float dt) { View_End_Method(dt); };
-  if (method == "GenRightPointer_Method") return [this](float dt) { GenRightPointer_Method(dt); };
-  if (method == "Etc_Method") return [this](float dt) { Etc_Method(dt); };
-  if (const char* file = One_Effect_File(method, info().tile)) return [file](float) { Play_Effect(file); };
-  return {};
+void Activity_Frame::Schedule(Effect_Method method, float delay) {
+  const char* file = One_Effect_File(method, info().tile);
+  schedule_once(Effect_Key(method), [file](float) { Play_Effect(file); }, delay);
 }
 
-void Activity_Frame::Schedule(const std::string& method, float delay) {
-  if (auto fn = Method_Body(method)) schedule_once(method, std::move(fn), delay);
-}
-
-void Activity_Frame::Schedule_Repeat(const std::string& method, float interval, unsigned repeat, float delay) {
-  if (auto fn = Method_Body(method)) schedule(method, std::move(fn), interval, repeat, delay);
+void Activity_Frame::Schedule_Repeat(Effect_Method method, float interval, unsigned repeat, float delay) {
+  const char* file = One_Effect_File(method, info().tile);
+  schedule(Effect_Key(method), [file](float) { Play_Effect(file); }, interval, repeat, delay);
 }
 
 void Activity_Frame::Schedule_Setter(int n, float delay) {
@@ -178,18 +172,100 @@ void Activity_Frame::Schedule_Setter(int n, float delay) {
 }
 
 void Activity_Frame::GenVar_N(int n) {
-  GenVar = n;
+  step_ = n;
   for (int& flag : locked_by(n)) flag = 5;
 }
 
 void Activity_Frame::Step_To(int value) {
-  GenVar = value;
-  Arm_Setters(value);
-}
-
-void Activity_Frame::Arm_Setters(int value) {
+  step_ = value;
   for (const SetterCase& c : setter_cases())
     if (c.when == value) Schedule_Setter(c.n, c.after);
+}
+
+// ---- the walk of the step rows ----
+
+void Activity_Frame::Add_Steps(std::initializer_list<Step_Row> rows) { steps_.insert(steps_.end(), rows); }
+void Activity_Frame::Add_Steps(std::span<const Step_Row> rows) { steps_.insert(steps_.end(), rows.begin(), rows.end()); }
+
+bool Activity_Frame::Key_Is(const Step_Key& key, int value) const {
+  if (!key.flag) return GenVar == value;
+  return (key.during < 0 || GenVar == key.during) && *key.flag == value;
+}
+
+void Activity_Frame::Key_To(const Step_Key& key, int value) {
+  if (key.flag) {
+    *key.flag = value;
+  } else {
+    Step_To(value);
+  }
+}
+
+void Activity_Frame::Walk(Phase phase, Vec2 p) {
+  for (const Step_Row& row : steps_) {
+    bool ends = false;
+    if (const auto* tap = std::get_if<Tap_Step>(&row)) {
+      if (phase == Phase::began) ends = Walk_Tap(*tap, p);
+    } else if (const auto* drag = std::get_if<Drag_Step>(&row)) {
+      ends = Walk_Drag(*drag, phase, p);
+    } else {
+      const Own_Step& own = std::get<Own_Step>(row);
+      const auto& fn = phase == Phase::began ? own.began : phase == Phase::moved ? own.moved : own.ended;
+      if (fn) fn(p);
+    }
+    if (ends) return;
+  }
+}
+
+// What every accepted tap and landing does: the new value with the row's setter, the sound, the
+// activity's own part, the hint stopped and armed again.
+void Activity_Frame::Accept(const Step_Key& key, int value, const Row_Setter& setter, const char* sound,
+                            const Hook& then, float hint) {
+  Key_To(key, value);
+  if (setter.n >= 0) Schedule_Setter(setter.n, setter.after);
+  if (sound) Play_Effect(sound);
+  if (then) then();
+  Stop_Hint();
+  if (hint >= 0) Hint_After(hint);
+}
+
+bool Activity_Frame::Walk_Tap(const Tap_Step& s, Vec2 p) {
+  if (!Key_Is(s.key, s.ready) || !(*s.target)->bounding_box().contains(p)) return false;
+  Accept(s.key, s.busy, s.setter, s.sound, s.then, s.hint);
+  return s.ends_touch;
+}
+
+bool Activity_Frame::Walk_Drag(const Drag_Step& s, Phase phase, Vec2 p) {
+  Sprite* held = *(s.held ? s.held : s.grip);
+  switch (phase) {
+    case Phase::began:
+      if (!Key_Is(s.key, s.ready) || !(*s.grip)->bounding_box().contains(p)) return false;
+      Key_To(s.key, s.holding);
+      Pick_Up(held, s.home.partner ? *s.home.partner : nullptr);
+      if (s.pick_sound) Play_Effect(s.pick_sound);
+      if (s.picked) s.picked();
+      Stop_Hint();
+      return s.ends_touch;
+    case Phase::moved: {
+      if (!Key_Is(s.key, s.holding)) return false;
+      held->set_position(p);
+      Sprite* probe = s.probe ? *s.probe : nullptr;
+      if (probe) probe->set_position(p + Design_Point(s.probe_offset.x, s.probe_offset.y));
+      if (s.moving) s.moving();
+      if (!s.target || !Key_Is(s.key, s.holding) ||
+          !(probe ? probe : held)->bounding_box().meets((*s.target)->bounding_box()))
+        return false;
+      Accept(s.key, s.landed, s.setter, s.land_sound, s.landed_then, s.hint);
+      return s.ends_move;
+    }
+    case Phase::ended:
+      if (!Key_Is(s.key, s.holding)) return false;
+      Key_To(s.key, s.ready);
+      Return_Home(held, s.home.to, s.home.eased, s.home.sound, s.home.hides,
+                  s.home.partner ? *s.home.partner : nullptr);
+      if (s.returned) s.returned();
+      return false;
+  }
+  return false;
 }
 
 void Activity_Frame::Bring_Next_Button() {

@@ -1,13 +1,18 @@
 // The frame every activity is built on: the set-up prologue, the frame buttons with the head of
 // the touch handler, the key release that opens the exit popup, the praise voice, the end
-// celebration and the one-effect sounds; and the step variable with its hint hand, success
-// bursts and setters.
+// celebration and the one-effect sounds; the step variable with its hint hand, success bursts and
+// setters; and the walk of the activity's step rows (steps.h) in the touch handlers.
 #pragma once
 
+#include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <vector>
 
+#include "game/frame/steps.h"
 #include "platform/node.h"
 #include "platform/particles.h"
 
@@ -35,28 +40,49 @@ extern const std::span<const char* const> Shared_Effect_List;
 // The praise voice, picked by arc4random() & 7.
 extern const char* const Praise_Table[8];
 
-// The file a one-effect method plays in an activity; null for a name that is not one.
-const char* One_Effect_File(const std::string& method, int tile);
+// The one-effect methods: each plays one file once (`One_Effect_File`).
+enum class Effect_Method {
+  ToolCome_Sound, ToolBack_Sound, PopupOpen_Sound, Touchwood_Sound, ThrowTrash_Sound, Cream_Sound,
+  Water_Sound, Pouring_Sound, Powder_Sound, Powder_Sound2, Drinking_Sound, Eating_Sound,
+  WaterPouring_Sound, Breath_Sound, Oven_Done_Sound, Oven_Timer_Sound, Ambulance_Sound,
+  Calling_Sound, Service_Sound, SleepingMusic_Method, Baby_Cry, Baby_Happy, Injection_Sound,
+  Machine_Sound, HeartBeat, Curtain_Sound, WeightMachine_Sound, Plane_Sound, BoltRotate_Sound,
+  BoltPut_Sound, Digging_Sound, Shake_Sound, Tape_Music, Gargle_Sound, Spray_Sound, Bubble_Sound,
+  Spit_Sound, GreenPlucker_Sound
+};
 
-// A hint: a blink at `a`, or a drag from `a` to `b`, for the step value it is keyed on.
+// The file a one-effect method plays in an activity, and the key it is scheduled under.
+const char* One_Effect_File(Effect_Method method, int tile);
+const char* Effect_Key(Effect_Method method);
+
+// What a hint or burst case is keyed on, when not the step value: another variable of the
+// activity, or a predicate giving 1 when it holds.
+using Case_Key = int (*)(const class Activity_Frame&);
+
+// A hint: a blink at `a`, or a drag from `a` to `b`, for the value it is keyed on. Every case
+// whose key matches runs, in order, so the last one wins.
 struct HintCase {
   int value;
   enum Kind { blink, drag } kind;
   platform::Vec2 a;
   platform::Vec2 b{};
+  Case_Key key = nullptr;
 };
 
-// A success burst for the step value it is keyed on; a negative delay schedules nothing.
+// A success burst for the value it is keyed on; a negative delay schedules nothing.
 struct BurstCase {
+  enum Show { burst, praise_only, sounds_only };
   int value;
   platform::Vec2 point;
   float factor = 0.5f;
   float tool_back = -1;  // ToolBack_Sound after this many seconds
   float tool_come = -1;  // ToolCome_Sound after this many seconds
-  bool sound_only = false;
+  Show show = burst;     // the burst with its praise 0.25 s later, the praise alone, or neither
+  const char* particles = "Gen_Par.plist";
+  Case_Key key = nullptr;
 };
 
-// `GenVar_N` is scheduled `after` seconds once GenVar was set to `when`.
+// `GenVar_N` is scheduled `after` seconds once the step value became `when`.
 struct SetterCase {
   int n;
   int when;
@@ -65,7 +91,11 @@ struct SetterCase {
 
 class Activity_Frame : public platform::Layer {
  public:
-  // The touch handlers every activity registers: the frame's head, then the activity's own steps.
+  Activity_Frame() = default;
+  Activity_Frame(const Activity_Frame&) = delete;
+  Activity_Frame& operator=(const Activity_Frame&) = delete;
+
+  // The touch handlers every activity registers: the frame's head, then the activity's steps.
   bool onTouchBegan(const platform::Touch& touch);
   void onTouchMoved(const platform::Touch& touch);
   void onTouchEnded(const platform::Touch& touch);
@@ -76,48 +106,77 @@ class Activity_Frame : public platform::Layer {
   void GenRightPointer_Method(float dt);
   void Etc_Method(float dt);
 
-  // Schedules a method by its name once: one of the activity's own (`own_method`), or of the
-  // frame: a one-effect sound, "rendomsound", "View_End_Method", "GenRightPointer_Method" or
-  // "Etc_Method". Re-arms it while pending; an unknown name schedules nothing.
-  void Schedule(const std::string& method, float delay);
+  // Scheduling a method once, by the member itself: a member of the activity or of the frame
+  // (`&Activity_Frame::rendomsound`). Scheduling a pending one again re-arms it.
+  template <class A>
+  void Schedule(void (A::*method)(float), float delay) {
+    schedule_once(Method_Key(method), Method_Call(method), delay);
+  }
   // The same method run `1 + repeat` times, `interval` apart, the first after `delay`.
-  void Schedule_Repeat(const std::string& method, float interval, unsigned repeat, float delay);
-  // Schedules `GenVar_N`, which stores n in GenVar and locks the flags the activity ties to n.
-  void Schedule_Setter(int n, float delay);
-  virtual void GenVar_N(int n);
-  // Stores a step value and schedules the setters that the activity's table ties to it.
-  void Step_To(int value);
-  void Arm_Setters(int value);
+  template <class A>
+  void Schedule_Repeat(void (A::*method)(float), float interval, unsigned repeat, float delay) {
+    schedule(Method_Key(method), Method_Call(method), interval, repeat, delay);
+  }
+  template <class A>
+  void Unschedule(void (A::*method)(float)) {
+    unschedule(Method_Key(method));
+  }
+  template <class A>
+  bool Is_Scheduled(void (A::*method)(float)) const {
+    return is_scheduled(Method_Key(method));
+  }
+  // A one-effect method, keyed by its name.
+  void Schedule(Effect_Method method, float delay);
+  void Schedule_Repeat(Effect_Method method, float interval, unsigned repeat, float delay);
+  // The hint after `delay` seconds.
+  void Hint_After(float delay) { Schedule(&Activity_Frame::GenRightPointer_Method, delay); }
 
-  // A `Sparkle_Burst` at a design point with the scale Design_Scale x factor; the praise comes
-  // after `praise_delay` seconds (none when negative).
-  platform::Particles* Sparkle_Burst(platform::Vec2 point, float factor, float praise_delay);
+  // The setter `GenVar_N`: stores n and locks the flags the activity ties to n. Only the setter
+  // table and the rows' own setters schedule it.
+  virtual void GenVar_N(int n);
+  // The one way to change the step value: stores it and arms the setters the activity's table
+  // ties to it.
+  void Step_To(int value);
+  // The step value, read-only; `Step_To` and the setters change it.
+  const int& GenVar = step_;
+  // Whether `GenVar_N` is pending.
+  bool Setter_Pending(int n) const { return is_scheduled("GenVar_" + std::to_string(n)); }
+  // The activity's tables as the frame reads them.
+  std::span<const HintCase> Hint_Table() const { return hint_cases(); }
+  std::span<const SetterCase> Setter_Table() const { return setter_cases(); }
+
+  // A burst of `particles` at a design point with the scale Design_Scale x factor, at z-order
+  // 5000, with the burst sound; the praise comes after `praise_delay` seconds (none when negative).
+  platform::Particles* Sparkle_Burst(platform::Vec2 point, float factor, float praise_delay,
+                                     const char* particles = "Gen_Par.plist");
   // Stops and hides the hint hand, as every accepted input does first.
   void Stop_Hint();
   // Brings the next button in and sets Action_Var to the tile after this one (tile 9 does not).
   void Bring_Next_Button();
 
-  int GenVar = 0;
   platform::Sprite* Home_Button = nullptr;
   platform::Sprite* More_Button = nullptr;
   platform::Sprite* Next_Button = nullptr;
   platform::Sprite* Hint_Hand = nullptr;
   platform::Particles* Last_Burst = nullptr;
 
+  // The activity's rows, walked in the order they were added; added during the set-up.
+  void Add_Steps(std::initializer_list<Step_Row> rows);
+  void Add_Steps(std::span<const Step_Row> rows);
+  std::span<const Step_Row> Steps() const { return steps_; }
+  // A member of the activity as a row's hook.
+  template <class A>
+  Hook Own(void (A::*method)()) {
+    return [this, method] { (static_cast<A*>(this)->*method)(); };
+  }
+
  protected:
   virtual const Activity_Info& info() const = 0;
   virtual std::span<const HintCase> hint_cases() const { return {}; }
   virtual std::span<const BurstCase> burst_cases() const { return {}; }
   virtual std::span<const SetterCase> setter_cases() const { return {}; }
-  // The activity's own scheduled methods by name; an empty function for a name it has none of.
-  virtual std::function<void(float)> own_method(const std::string& /*name*/) { return {}; }
   // The item flags that `GenVar_N` locks (sets to 5) after storing n; none by default.
   virtual std::span<int> locked_by(int /*n*/) { return {}; }
-
-  // The activity's own steps, with the one point the frame converted.
-  virtual void Step_Began(platform::Vec2 /*point*/) {}
-  virtual void Step_Moved(platform::Vec2 /*point*/) {}
-  virtual void Step_Ended(platform::Vec2 /*point*/) {}
 
   // The first steps of every set-up: the layer's own set-up, `which_level`, the banner check
   // and poll, the tag, the icon advert, Action_Var and the preloads. False when the layer's own
@@ -132,6 +191,33 @@ class Activity_Frame : public platform::Layer {
   platform::Sprite* Icon_Frame = nullptr;
 
  private:
-  // What a method name runs; empty for a name neither the activity nor the frame has.
-  std::function<void(float)> Method_Body(const std::string& method);
+  void Schedule_Setter(int n, float delay);
+  template <class M>
+  static std::string Method_Key(M method) {
+    static_assert(std::is_member_function_pointer_v<M>);
+    unsigned char bytes[sizeof method];
+    std::memcpy(bytes, &method, sizeof method);
+    std::string key = "&";
+    for (unsigned char b : bytes) {
+      key += "0123456789abcdef"[b >> 4];
+      key += "0123456789abcdef"[b & 15];
+    }
+    return key;
+  }
+  template <class A>
+  std::function<void(float)> Method_Call(void (A::*method)(float)) {
+    static_assert(std::is_base_of_v<Activity_Frame, A>, "a method of the activity or of the frame");
+    return [this, method](float dt) { (static_cast<A*>(this)->*method)(dt); };
+  }
+  bool Key_Is(const Step_Key& key, int value) const;
+  void Key_To(const Step_Key& key, int value);
+  void Accept(const Step_Key& key, int value, const Row_Setter& setter, const char* sound, const Hook& then,
+              float hint);
+  enum class Phase { began, moved, ended };
+  void Walk(Phase phase, platform::Vec2 p);
+  bool Walk_Tap(const Tap_Step& s, platform::Vec2 p);
+  bool Walk_Drag(const Drag_Step& s, Phase phase, platform::Vec2 p);
+
+  int step_ = 0;
+  std::vector<Step_Row> steps_;
 };

@@ -46,49 +46,50 @@ const char* const kSharedEffects[] = {
 static_assert(std::size(kSharedEffects) == 77, "every activity preloads the same 77 effects");
 
 struct OneEffect {
-  const char* method;
+  Effect_Method method;
+  const char* key;
   const char* file;
 };
 
 const OneEffect kOneEffects[] = {
-    {"ToolCome_Sound", "tool_aayu.mp3"},
-    {"ToolBack_Sound", "Pachhu_gayu.mp3"},
-    {"PopupOpen_Sound", "open_the_popup.mp3"},
-    {"Touchwood_Sound", "button_touch_Wood.mp3"},
-    {"ThrowTrash_Sound", "general_tools_back_to_place.mp3"},
-    {"Cream_Sound", "cream_squeez.mp3"},
-    {"Water_Sound", "Effect_water.mp3"},
-    {"Pouring_Sound", "making_coconut_oil_pouring.mp3"},
-    {"Powder_Sound", "pour.mp3"},
-    {"Powder_Sound2", "pour.mp3"},
-    {"Drinking_Sound", "drink_syrup.mp3"},
-    {"Eating_Sound", "maker_eating_cake.mp3"},
-    {"WaterPouring_Sound", "pouring123.mp3"},
-    {"Breath_Sound", "Breath.mp3"},
-    {"Oven_Done_Sound", "particles_sparkle12.mp3"},
-    {"Oven_Timer_Sound", "timer_clock_tick_loop12.mp3"},
-    {"Ambulance_Sound", "Ambulance.mp3"},
-    {"Calling_Sound", "Calling.mp3"},
-    {"Service_Sound", "Ambulance_Speech.mp3"},
-    {"SleepingMusic_Method", "Sleeping_Music.mp3"},
-    {"Baby_Cry", "crying_baby.mp3"},
-    {"Baby_Happy", "laughs2.mp3"},
-    {"Injection_Sound", "injection_levels.mp3"},
-    {"Machine_Sound", "machine_button.mp3"},
-    {"HeartBeat", "steotscope_heart_beat.mp3"},
-    {"Curtain_Sound", "Curtain.mp3"},
-    {"WeightMachine_Sound", "Weight_Machine.mp3"},
-    {"Plane_Sound", "PlaneSound.mp3"},
-    {"BoltRotate_Sound", "P043_screw_rotate.mp3"},
-    {"BoltPut_Sound", "P043_screw_putdown.mp3"},
-    {"Digging_Sound", "garden_dig.mp3"},
-    {"Shake_Sound", "bottle_close_shake.mp3"},
-    {"Tape_Music", "Sleeping_Music.mp3"},
-    {"Gargle_Sound", "Gargle_Close1.mp3"},
-    {"Spray_Sound", "cleaningSpray2.mp3"},
-    {"Bubble_Sound", "bubble.mp3"},
-    {"Spit_Sound", "Spit.mp3"},
-    {"GreenPlucker_Sound", "towel_face_clean.mp3"},
+    {Effect_Method::ToolCome_Sound, "ToolCome_Sound", "tool_aayu.mp3"},
+    {Effect_Method::ToolBack_Sound, "ToolBack_Sound", "Pachhu_gayu.mp3"},
+    {Effect_Method::PopupOpen_Sound, "PopupOpen_Sound", "open_the_popup.mp3"},
+    {Effect_Method::Touchwood_Sound, "Touchwood_Sound", "button_touch_Wood.mp3"},
+    {Effect_Method::ThrowTrash_Sound, "ThrowTrash_Sound", "general_tools_back_to_place.mp3"},
+    {Effect_Method::Cream_Sound, "Cream_Sound", "cream_squeez.mp3"},
+    {Effect_Method::Water_Sound, "Water_Sound", "Effect_water.mp3"},
+    {Effect_Method::Pouring_Sound, "Pouring_Sound", "making_coconut_oil_pouring.mp3"},
+    {Effect_Method::Powder_Sound, "Powder_Sound", "pour.mp3"},
+    {Effect_Method::Powder_Sound2, "Powder_Sound2", "pour.mp3"},
+    {Effect_Method::Drinking_Sound, "Drinking_Sound", "drink_syrup.mp3"},
+    {Effect_Method::Eating_Sound, "Eating_Sound", "maker_eating_cake.mp3"},
+    {Effect_Method::WaterPouring_Sound, "WaterPouring_Sound", "pouring123.mp3"},
+    {Effect_Method::Breath_Sound, "Breath_Sound", "Breath.mp3"},
+    {Effect_Method::Oven_Done_Sound, "Oven_Done_Sound", "particles_sparkle12.mp3"},
+    {Effect_Method::Oven_Timer_Sound, "Oven_Timer_Sound", "timer_clock_tick_loop12.mp3"},
+    {Effect_Method::Ambulance_Sound, "Ambulance_Sound", "Ambulance.mp3"},
+    {Effect_Method::Calling_Sound, "Calling_Sound", "Calling.mp3"},
+    {Effect_Method::Service_Sound, "Service_Sound", "Ambulance_Speech.mp3"},
+    {Effect_Method::SleepingMusic_Method, "SleepingMusic_Method", "Sleeping_Music.mp3"},
+    {Effect_Method::Baby_Cry, "Baby_Cry", "crying_baby.mp3"},
+    {Effect_Method::Baby_Happy, "Baby_Happy", "laughs2.mp3"},
+    {Effect_Method::Injection_Sound, "Injection_Sound", "injection_levels.mp3"},
+    {Effect_Method::Machine_Sound, "Machine_Sound", "machine_button.mp3"},
+    {Effect_Method::HeartBeat, "HeartBeat", "steotscope_heart_beat.mp3"},
+    {Effect_Method::Curtain_Sound, "Curtain_Sound", "Curtain.mp3"},
+    {Effect_Method::WeightMachine_Sound, "WeightMachine_Sound", "Weight_Machine.mp3"},
+    {Effect_Method::Plane_Sound, "Plane_Sound", "PlaneSound.mp3"},
+    {Effect_Method::BoltRotate_Sound, "BoltRotate_Sound", "P043_screw_rotate.mp3"},
+    {Effect_Method::BoltPut_Sound, "BoltPut_Sound", "P043_screw_putdown.mp3"},
+    {Effect_Method::Digging_Sound, "Digging_Sound", "garden_dig.mp3"},
+    {Effect_Method::Shake_Sound, "Shake_Sound", "bottle_close_shake.mp3"},
+    {Effect_Method::Tape_Music, "Tape_Music", "Sleeping_Music.mp3"},
+    {Effect_Method::Gargle_Sound, "Gargle_Sound", "Gargle_Close1.mp3"},
+    {Effect_Method::Spray_Sound, "Spray_Sound", "cleaningSpray2.mp3"},
+    {Effect_Method::Bubble_Sound, "Bubble_Sound", "bubble.mp3"},
+    {Effect_Method::Spit_Sound, "Spit_Sound", "Spit.mp3"},
+    {Effect_Method::GreenPlucker_Sound, "GreenPlucker_Sound", "towel_face_clean.mp3"},
 };
 
 }  // namespace
@@ -100,9 +101,15 @@ const std::span<const char* const> Shared_Effect_List{kSharedEffects};
 const char* const Praise_Table[8] = {"amezing123.mp3", "awesome123.mp3", "fantastic123.mp3", "wonderful123.mp3",
                                      "fantastic123.mp3", "great123.mp3", "perfect123.mp3", "well_done123.mp3"};
 
-const char* One_Effect_File(const std::string& method, int tile) {
-  if (method == "Water_Sound" && tile == 8) return "maker_pouring_water_to_glass.mp3";
+const char* One_Effect_File(Effect_Method method, int tile) {
+  if (method == Effect_Method::Water_Sound && tile == 8) return "maker_pouring_water_to_glass.mp3";
   for (const auto& e : kOneEffects)
     if (method == e.method) return e.file;
   return nullptr;
+}
+
+const char* Effect_Key(Effect_Method method) {
+  for (const auto& e : kOneEffects)
+    if (method == e.method) return e.key;
+  return "";
 }

@@ -7,3 +7,6 @@
 #include "platform/skeleton.h"
 
 void Skeleton_Mood(platform::Skeleton* skeleton, const std::string& animation);
+
+// The setup pose at once, then on the next frame every track cleared and nothing played.
+void Skeleton_Still(platform::Skeleton* skeleton);

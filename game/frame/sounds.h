@@ -11,3 +11,11 @@ inline platform::EffectId Play_Effect(const std::string& file) {
 
 // The button click.
 inline platform::EffectId Play_Click() { return Play_Effect("button_touch123.mp3"); }
+
+// The story music switch: the music stops, `file` starts (looping or not) and is resumed.
+inline void Music_To(const char* file, bool loop) {
+  platform::Audio& audio = platform::Audio::get();
+  audio.music_stop();
+  audio.music_play(file, loop);
+  audio.music_resume();
+}

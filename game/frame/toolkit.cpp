@@ -1,5 +1,6 @@
 #include "game/frame/toolkit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/app/globals.h"
@@ -8,6 +9,12 @@
 #include "game/frame/sounds.h"
 
 using namespace platform;
+
+Act After(float delay, Act then) { return act::sequence(act::delay(delay), std::move(then)); }
+
+Act Flash(float from, float shown) {
+  return act::sequence(act::delay(from), act::show(), act::delay(shown), act::hide());
+}
 
 ProgressBar* Make_Rub_Bar(Layer* layer, Vec2 at) {
   ProgressBar* bar = ProgressBar::make("progress_bar_top.png");
@@ -56,20 +63,31 @@ std::uint8_t fallen(std::uint8_t opacity, double k) {
 }
 }  // namespace
 
+namespace {
+void Move_Twin(const Rub_Twin& twin, double counter_change) {
+  const double d = twin.delta != 0 ? twin.delta : counter_change;
+  if (twin.bar) {
+    twin.bar->set_percentage(static_cast<float>(static_cast<double>(twin.bar->percentage()) + d));
+    return;
+  }
+  const double o = std::trunc(static_cast<double>(twin.sprite->opacity()) + d);
+  twin.sprite->set_opacity(static_cast<std::uint8_t>(std::clamp(o, 0.0, 255.0)));
+}
+}  // namespace
+
 int Rub_Progress(Rub_Task& task, const Box& tool_box) {
   int hits = 0;
   for (Rub_Target& t : task.targets) {
-    if (!tool_box.meets(t.counter->bounding_box())) continue;
+    if (!tool_box.meets((t.zone ? t.zone : t.counter)->bounding_box())) continue;
     const std::uint8_t o = t.counter->opacity();
     if (t.rising) {
       if (o > 244) continue;
       t.counter->set_opacity(static_cast<std::uint8_t>(o + 1));
-      for (Sprite* twin : t.twins) twin->set_opacity(static_cast<std::uint8_t>(twin->opacity() + 1));
     } else {
       if (o < 11) continue;
       t.counter->set_opacity(fallen(o, task.k));
-      for (Sprite* twin : t.twins) twin->set_opacity(fallen(twin->opacity(), task.k));
     }
+    for (const Rub_Twin& twin : t.twins) Move_Twin(twin, t.rising ? 1 : task.k);
     ++hits;
     task.bar->set_percentage(static_cast<float>(static_cast<double>(task.bar->percentage()) + kRubStep));
     if (task.loop_effect) Audio::get().effect_resume(*task.loop_effect);
@@ -88,6 +106,7 @@ void Rub_Finish_Tests(Activity_Frame* activity, std::span<const Rub_Finish> fini
       twin->set_opacity(11);
       twin->set_position(park);
     }
+    if (f.then) f.then();
   }
 }
 
@@ -132,7 +151,7 @@ void Bin_Throw(Activity_Frame* activity, Node* item, Container container, bool o
     std::vector<Act> together{act::jump_to(1, Design_Point(to.x, to.y), 250, 1)};
     for (Act& a : row.turn(odd_one)) together.push_back(std::move(a));
     item->run(act::sequence(act::spawn(std::move(together))));
-    activity->Schedule("ThrowTrash_Sound", 0.5f);
+    activity->Schedule(Effect_Method::ThrowTrash_Sound, 0.5f);
     if (container == Container::bag) Play_Effect("open_the_popup.mp3");
   }
 }
@@ -144,17 +163,26 @@ void Wobble(Node* picture) {
 
 namespace {
 constexpr const char* kOnItsWayHome = "Return_Home";
+constexpr const char* kShowAfterReturn = "Show_After_Return";
 }  // namespace
 
-void Return_Home(Node* item, Vec2 home, bool eased, const char* sound) {
+void Return_Home(Node* item, Vec2 home, bool eased, const char* sound, bool hides, Node* partner) {
   Play_Effect(sound);
   const TimedAct move = act::move_to(0.5f, Design_Point(home.x, home.y));
-  item->run(eased ? act::ease_back_out(move) : move);
+  const Act way = eased ? Act(act::ease_back_out(move)) : Act(move);
+  item->run(hides ? act::sequence(way, act::hide()) : way);
   item->schedule_once(kOnItsWayHome, [](float) {}, 0.5f);
+  if (partner) partner->schedule_once(kShowAfterReturn, [partner](float) { partner->set_visible(true); }, 0.5f);
 }
 
-void Pick_Up(Node* item) {
-  if (!item->is_scheduled(kOnItsWayHome)) return;
-  item->unschedule(kOnItsWayHome);
-  item->stop_all_actions();
+void Pick_Up(Node* item, Node* partner) {
+  if (item->is_scheduled(kOnItsWayHome)) {
+    item->unschedule(kOnItsWayHome);
+    item->stop_all_actions();
+  }
+  if (partner) {
+    partner->unschedule(kShowAfterReturn);
+    partner->set_visible(false);
+  }
+  item->set_visible(true);
 }

@@ -6,12 +6,18 @@
 #include <span>
 #include <vector>
 
+#include "game/frame/steps.h"
 #include "platform/action.h"
 #include "platform/audio.h"
 #include "platform/node.h"
 #include "platform/progress_bar.h"
 
 class Activity_Frame;
+
+// A delay and one more step, the shape most timelines here take.
+platform::Act After(float delay, platform::Act then);
+// A flip-book frame: shown `from` seconds from now, for `shown` seconds, then hidden.
+platform::Act Flash(float from, float shown);
 
 // The rubbing progress bar: over "progress_bar_top.png", filling upwards, at z-order 200.
 platform::ProgressBar* Make_Rub_Bar(platform::Layer* layer, platform::Vec2 at = {718.79895f, 603.042236f});
@@ -28,12 +34,24 @@ platform::Sprite* Make_Hit_Zone(platform::Layer* layer, platform::Vec2 at, float
 platform::Sprite* Make_Target_Ring(platform::Layer* layer, const char* picture, platform::Vec2 at, int z,
                                    bool shown = false);
 
-// One target of a rubbing task: the counter whose opacity counts its hits (and twins that
-// follow it), falling from 255 (or its start) or rising.
+// What moves with a counter's hits: a picture's opacity or a bar's percentage, by its own step
+// per qualifying hit (an opacity truncated toward zero and held within 0 to 255), or by the
+// counter's own change when the step is 0.
+struct Rub_Twin {
+  Rub_Twin(platform::Sprite* picture, double step = 0) : sprite(picture), delta(step) {}
+  Rub_Twin(platform::ProgressBar* progress, double step) : bar(progress), delta(step) {}
+  platform::Sprite* sprite = nullptr;
+  platform::ProgressBar* bar = nullptr;
+  double delta = 0;
+};
+
+// One target of a rubbing task: the counter whose opacity counts its hits, falling from 255 (or
+// its start) or rising, with its twins; the tool must meet `zone`'s box, or the counter's own.
 struct Rub_Target {
   platform::Sprite* counter = nullptr;
-  std::vector<platform::Sprite*> twins;
+  std::vector<Rub_Twin> twins;
   bool rising = false;
+  platform::Sprite* zone = nullptr;
 };
 
 struct Rub_Task {
@@ -54,7 +72,8 @@ int Rub_Progress(Rub_Task& task, const platform::Box& tool_box);
 struct Rub_Finish {
   platform::Sprite* counter;
   platform::Vec2 burst_at;
-  std::vector<platform::Sprite*> twins;
+  std::vector<platform::Sprite*> twins;  // parked with it
+  Hook then{};                           // the target's own finish: a pointer hidden, a cry...
 };
 void Rub_Finish_Tests(Activity_Frame* activity, std::span<const Rub_Finish> finishes, float factor = 0.5f);
 // The completion test: true once, when the bar is exactly 100 (it is then latched at 99).
@@ -71,10 +90,12 @@ void Bin_Throw(Activity_Frame* activity, platform::Node* item, Container contain
 // Wobbles a container picture: after 1 s, to -5, 5 and 0 degrees in 0.1 s each.
 void Wobble(platform::Node* picture);
 
-// Takes an unfinished drag home in 0.5 s (with the ease-back-out curve when `eased`) and plays
-// the return sound. The item counts as on its way home for those 0.5 s.
-void Return_Home(platform::Node* item, platform::Vec2 home, bool eased = true,
-                 const char* sound = "general_tools_back_to_place.mp3");
-// A pick-up: an item still on its way home stops its return where it is (and everything else it
-// runs); one that is not on its way keeps what it runs.
-void Pick_Up(platform::Node* item);
+// Takes an unfinished drag home in 0.5 s (with the ease-back-out curve when `eased`) after the
+// return sound; hidden at the end when `hides`, and then `partner` shown. The item counts as on
+// its way home for those 0.5 s.
+void Return_Home(platform::Node* item, platform::Vec2 home, bool eased = true, const char* sound = kReturnSound,
+                 bool hides = false, platform::Node* partner = nullptr);
+// A pick-up, the re-pick rule: an item still on its way home stops its return where it is (and
+// everything else it runs), one that is not keeps what it runs; the item shows in the hand and
+// its partner, if any, hides, with a pending re-show cancelled.
+void Pick_Up(platform::Node* item, platform::Node* partner = nullptr);

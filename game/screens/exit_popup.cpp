@@ -110,13 +110,18 @@ void Exit_PopUp_Ad_View::onTouchMoved(const Touch& touch) { (void)to_node_space(
 void Exit_PopUp_Ad_View::onTouchEnded(const Touch& touch) { (void)to_node_space(touch.location); }
 
 void Open_Exit_Popup(Layer* activity) {
-  // Made first, so that a popup that cannot be made leaves the activity running as it was.
-  Exit_PopUp_Ad_View* popup = Exit_PopUp_Ad_View::create_popup();
-  if (!popup) return;
   Audio& audio = Audio::get();
   audio.effects_pause_all();
   audio.music_pause();
   Engine::get().pause();
+  Exit_PopUp_Ad_View* popup = Exit_PopUp_Ad_View::create_popup();
+  if (!popup) {
+    // Nothing to show: the activity runs on as it was, with its sounds.
+    audio.effects_resume_all();
+    audio.music_resume();
+    Engine::get().resume();
+    return;
+  }
   activity->add_child(popup);
   popup->set_global_z(1000);
 }

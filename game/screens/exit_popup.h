@@ -29,6 +29,7 @@ class Exit_PopUp_Ad_View : public platform::Layer {
   platform::Button* Question = nullptr;
 };
 
-// Opens the exit popup over an activity's layer: pauses the effects, the music and the engine
-// and raises the popup to global z-order 1000. A popup that cannot be made changes nothing.
+// Opens the exit popup over an activity's layer: pauses the effects, the music and the engine,
+// then makes the popup and raises it to global z-order 1000. When the popup cannot be made, the
+// three are resumed and nothing is added.
 void Open_Exit_Popup(platform::Layer* activity);

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "game/activities/bagpack/bagpack_view.h"
 #include "game/app/globals.h"
@@ -152,7 +154,10 @@ class Bag_Play {
   void move(Vec2 p) { game.harness().move(p), note(); }
   void up(Vec2 p) { game.harness().up(p), note(); }
   void tap(Vec2 p) { down(p), up(p); }
-  void tap(Node* n) { tap(centre(n)); }
+  void tap(Node* n) {
+    needs(n);
+    tap(centre(n));
+  }
   // Down at `from`, `moves` moves one frame apart ending at `to`, up at `to`; `each` runs after
   // every move.
   void drag(Vec2 from, Vec2 to, int moves = 12, const std::function<void()>& each = {}) {
@@ -165,7 +170,21 @@ class Bag_Play {
     }
     up(to);
   }
-  void drag(Node* item, Node* target, int moves = 12) { drag(centre(item), centre(target), moves); }
+  void drag(Node* item, Node* target, int moves = 12) {
+    needs(item);
+    drag(centre(item), centre(target), moves);
+  }
+
+  // Each hint with the hand's box as it first showed and the box of the node the next accepted
+  // touch went to; the setters pending while the step value was theirs, as (n, when), and the
+  // time from `when` to n.
+  struct Hint_Check {
+    int value;
+    platform::Box hand, needed;
+  };
+  std::vector<Hint_Check> hint_checks;
+  std::set<std::pair<int, int>> setters_armed;
+  std::map<std::pair<int, int>, double> setter_waits;
 
   // The recipe the slots show: the fruit whose picture is opaque in slots A, B and C.
   std::vector<int> shown_recipe() const {
@@ -240,6 +259,8 @@ class Bag_Play {
     if (hand->running_actions() == 0) hand_stopped_ = true;
     if (hand->visible() && !hand_visible_ && hand_stopped_) {
       hints.push_back({view->GenVar, hand->position(), std::nullopt});
+      pending_hand_ = hand->bounding_box();
+      pending_ = true;
       hand_stopped_ = false;
     }
     if (!hand->visible() && hand_visible_ && hand->running_actions() > 0 && !hints.empty() &&
@@ -250,11 +271,29 @@ class Bag_Play {
     for (std::size_t i = bursts_seen_; i < all.size(); ++i)
       bursts.push_back({view->GenVar, all[i]->position(), all[i]->scale(), clock()});
     bursts_seen_ = all.size();
+    for (const SetterCase& c : view->Setter_Table())
+      if (view->GenVar == c.when && view->Setter_Pending(c.n)) setters_armed.insert({c.n, c.when});
+    if (steps.size() >= 2 && steps.size() != waits_seen_) {
+      waits_seen_ = steps.size();
+      const Seen_Step& from = steps[steps.size() - 2];
+      const Seen_Step& to = steps.back();
+      setter_waits[{to.value, from.value}] = to.clock - from.clock;
+    }
+  }
+
+  void needs(Node* n) {
+    note();
+    if (!pending_) return;
+    hint_checks.push_back({hints.back().value, pending_hand_, n->bounding_box()});
+    pending_ = false;
   }
 
   bool hand_visible_ = false;
   bool hand_stopped_ = true;
   std::size_t bursts_seen_ = 0;
+  bool pending_ = false;
+  platform::Box pending_hand_;
+  std::size_t waits_seen_ = 0;
 };
 
 // ---- the story ----
@@ -508,6 +547,39 @@ TEST(BagPackTables, APlaythroughShowsTheHintsBurstsAndSettersOfTheTables) {
   EXPECT_EQ(values, (std::vector<int>{5000, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 21, 22, 23,
                                       24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
                                       44, 45, 46, 47, 48}));
+}
+
+// Played to the end (once as it comes, once with the story skipped), each hint shows over the node
+// the next accepted touch goes to, and every setter row is armed; each one seen taking the step on
+// does so after its own delay.
+TEST(BagPackTables, EveryHintShowsOverTheNextTouchAndEverySetterIsArmed) {
+  std::set<std::pair<int, int>> armed;
+  for (const bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "story skipped" : "story shown");
+    Bag_Play p;
+    if (skip) {
+      p.wait(1);
+      p.tap(p.view->Skip_Button);
+    }
+    p.play_to(48);
+    ASSERT_EQ(p.step(), 48);
+    EXPECT_FALSE(p.hint_checks.empty());
+    for (const auto& c : p.hint_checks) {
+      SCOPED_TRACE("hint at " + std::to_string(c.value));
+      EXPECT_TRUE(c.needed.meets(c.hand));
+    }
+    armed.insert(p.setters_armed.begin(), p.setters_armed.end());
+    if (skip) continue;  // the Skip, a touch, takes 5000 to 0 before its setter
+    for (const SetterCase& c : p.view->Setter_Table()) {
+      SCOPED_TRACE("GenVar_" + std::to_string(c.n));
+      if (p.setter_waits.count({c.n, c.when})) {
+        EXPECT_NEAR(p.setter_waits.at({c.n, c.when}), c.after, 1.5 * kFrame);
+      }
+    }
+  }
+  Bag_Play p;
+  for (const SetterCase& c : p.view->Setter_Table())
+    EXPECT_TRUE(armed.count({c.n, c.when})) << "GenVar_" << c.n << " never armed at " << c.when;
 }
 
 // ---- dressing and packing ----

@@ -55,6 +55,14 @@ struct PopupScene {
   platform::Node* widget(const char* picture) { return game.harness().find(picture).back(); }
 };
 
+// Audio and advert calls together, in the order made.
+std::vector<std::string> calls(std::size_t from) {
+  std::vector<std::string> out;
+  for (const auto& e : events({"audio", "advert"}, from))
+    if (e.name != "music_is_playing") out.push_back(e.name);
+  return out;
+}
+
 std::vector<std::string> audio_names(std::size_t from) {
   std::vector<std::string> out;
   for (const auto& e : events({"audio"}, from))
@@ -68,7 +76,9 @@ TEST(ExitPopup, SetUpSwapsTheBannersAndPausesEverything) {
   EXPECT_EQ(adverts(s.before_open), (std::vector<Event>{{"advert", "hideBanner", {}},
                                                        {"advert", "showRectangleBanner", {"1"}},
                                                        {"advert", "showIconAd", {"0", "1920", "0", "0"}}}));
-  EXPECT_EQ(audio_names(s.before_open), (std::vector<std::string>{"effects_pause_all", "music_pause"}));
+  // The sounds are paused before the popup's set-up makes its advert calls.
+  EXPECT_EQ(calls(s.before_open), (std::vector<std::string>{"effects_pause_all", "music_pause", "hideBanner",
+                                                            "showRectangleBanner", "showIconAd"}));
   EXPECT_EQ(open_check, 1);
   EXPECT_TRUE(Engine::get().paused());
   ASSERT_EQ(s.popups().size(), 1u);
@@ -191,8 +201,13 @@ TEST(ExitPopup, APopupThatCannotBeMadeChangesNothing) {
   EXPECT_EQ(activity->children().size(), children);
   EXPECT_FALSE(Engine::get().paused());
   EXPECT_EQ(open_check, 0);
-  EXPECT_TRUE(audio_names(from).empty());
+  EXPECT_EQ(audio_names(from),
+            (std::vector<std::string>{"effects_pause_all", "music_pause", "effects_resume_all", "music_resume"}));
   EXPECT_TRUE(platform::Audio::get().music_is_playing());
+  // The activity's clock runs on, after the one frame that a resume always takes without time.
+  const double clock = Engine::get().clock();
+  game.frames(2);
+  EXPECT_DOUBLE_EQ(Engine::get().clock(), clock + Engine::get().frame_interval());
   // The next attempt works.
   game.harness().key();
   EXPECT_EQ(open_check, 1);

@@ -4,11 +4,14 @@
 #include "game/activities/activity_scenes.h"
 #include "game/app/globals.h"
 #include "game/frame/activity_frame.h"
+#include "game/frame/mood.h"
+#include "game/frame/sounds.h"
 #include "game/screens/exit_popup.h"
 #include "game_support.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
 #include "platform/random.h"
+#include "platform/skeleton.h"
 
 using namespace game_test;
 using platform::Engine;
@@ -205,7 +208,7 @@ TEST(Frame, TheEndCelebrationTwiceLeavesTwoBursts) {
   host::GameRunner game({.java = false});
   Activity_Frame* a = open_activity(game, 8);
   const auto from = mark();
-  a->Schedule("View_End_Method", 0.5f);
+  a->Schedule(&Activity_Frame::View_End_Method, 0.5f);
   game.seconds(0.8);  // its praise has come
   platform::Node* first = a->Last_Burst;
   a->View_End_Method(0);
@@ -225,16 +228,16 @@ TEST(Frame, TheEndCelebrationTwiceLeavesTwoBursts) {
 TEST(Frame, OneEffectMethodsPlayTheirFilesOnce) {
   struct Row {
     int tile;
-    const char* method;
+    Effect_Method method;
     const char* file;
-  } rows[] = {{1, "ToolCome_Sound", "tool_aayu.mp3"},
-              {2, "ToolBack_Sound", "Pachhu_gayu.mp3"},
-              {5, "Water_Sound", "Effect_water.mp3"},
-              {8, "Water_Sound", "maker_pouring_water_to_glass.mp3"},
-              {2, "SleepingMusic_Method", "Sleeping_Music.mp3"},
-              {7, "BoltRotate_Sound", "P043_screw_rotate.mp3"}};
+  } rows[] = {{1, Effect_Method::ToolCome_Sound, "tool_aayu.mp3"},
+              {2, Effect_Method::ToolBack_Sound, "Pachhu_gayu.mp3"},
+              {5, Effect_Method::Water_Sound, "Effect_water.mp3"},
+              {8, Effect_Method::Water_Sound, "maker_pouring_water_to_glass.mp3"},
+              {2, Effect_Method::SleepingMusic_Method, "Sleeping_Music.mp3"},
+              {7, Effect_Method::BoltRotate_Sound, "P043_screw_rotate.mp3"}};
   for (const auto& r : rows) {
-    SCOPED_TRACE(r.method);
+    SCOPED_TRACE(r.file);
     host::GameRunner game({.java = false});
     Activity_Frame* a = open_activity(game, r.tile);
     const auto from = mark();
@@ -247,6 +250,45 @@ TEST(Frame, OneEffectMethodsPlayTheirFilesOnce) {
     const auto rec = Engine::get().records().find("audio", "effect_play").back();
     EXPECT_EQ(rec.args, (std::vector<std::string>{r.file, rec.args[1], "false", "1", "0", "1"}));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Frame, TheStoryMusicSwitchStopsStartsAndResumes) {
+  host::GameRunner game({.java = false});
+  open_activity(game, 4);
+  for (bool loop : {false, true}) {
+    SCOPED_TRACE(loop);
+    const auto from = mark();
+    Music_To("Bagpack.mp3", loop);
+    const auto calls = events({"audio"}, from);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].name, "music_stop");
+    EXPECT_EQ(calls[1], (Event{"audio", "music_play", {"Bagpack.mp3", loop ? "true" : "false"}}));
+    EXPECT_EQ(calls[2].name, "music_resume");
+  }
+}
+
+TEST(Frame, ASkeletonStandsStillOnTheNextFrameAndAMoodLoopsOnTrackOne) {
+  host::GameRunner game({.java = false});
+  Activity_Frame* a = open_activity(game, 4);
+  platform::Skeleton* mom = platform::Skeleton::make("Mom.json", "Mom.atlas", 1);
+  a->add_child(mom, 0);
+  mom->play(0, "Normal_animation", true);
+  Skeleton_Mood(mom, "02_White_Happy_animation");
+  EXPECT_NE(mom->track(0), nullptr);  // nothing changes before the next frame
+  game.frames(1);
+  EXPECT_EQ(mom->track(0), nullptr);
+  ASSERT_NE(mom->track(1), nullptr);
+  EXPECT_EQ(mom->track(1)->animation, "02_White_Happy_animation");
+  Skeleton_Still(mom);
+  EXPECT_TRUE(mom->bones_at_setup());
+  EXPECT_NE(mom->track(1), nullptr);
+  game.frames(1);
+  EXPECT_EQ(mom->track(0), nullptr);
+  EXPECT_EQ(mom->track(1), nullptr);
 }
 
 }  // namespace

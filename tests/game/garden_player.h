@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <set>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -112,6 +115,32 @@ struct Garden {
     start = game_test::open(game, Garden_View::make_scene());
     g = game_test::running_layer<Garden_View>();
   }
+  // What a watched play saw: each hint, with the hand's box as it first showed and the boxes of the
+  // nodes the next accepted touch could go to; and the setters pending while the step value was
+  // theirs, as (n, when).
+  struct Hint_Seen {
+    int value;
+    platform::Box hand;  // the hand as it first showed
+    std::vector<platform::Box> needed;
+  };
+  std::vector<Hint_Seen> hints_seen;
+  std::set<std::pair<int, int>> setters_armed;
+  std::map<std::pair<int, int>, double> setter_waits;  // (n, when): from `when` to n
+  void Watch() {
+    watching_ = true;
+    platform::Engine::get().running_scene()->schedule("watch the garden", [this](float) { Look(); }, 0);
+  }
+  // The player's next accepted touch goes to one of these nodes.
+  void Needs(std::vector<Node*> nodes) {
+    if (!watching_) return;
+    Look();
+    if (!pending_hint_) return;
+    Hint_Seen seen{*pending_hint_, pending_hand_, {}};
+    for (Node* n : nodes) seen.needed.push_back(n->bounding_box());
+    hints_seen.push_back(seen);
+    pending_hint_.reset();
+  }
+
   // Plays the garden that is running now, counting time from now.
   void Take_Over() {
     from = game_test::mark();
@@ -121,9 +150,15 @@ struct Garden {
 
   void at(double s) { game_test::run_until(game, start, s); }
   void wait(double s) { game.seconds(s); }
-  void tap(Node* n) { game.tap(n); }
-  void drag(Node* n, Vec2 to, int steps = 10) { h.drag(n, to, steps); }
-  void drag(Node* n, Node* onto, int steps = 10) { h.drag(n, centre(onto), steps); }
+  void tap(Node* n) {
+    Needs({n});
+    game.tap(n);
+  }
+  void drag(Node* n, Vec2 to, int steps = 10) {
+    Needs({n});
+    h.drag(n, to, steps);
+  }
+  void drag(Node* n, Node* onto, int steps = 10) { drag(n, centre(onto), steps); }
   void drag(Vec2 from, Vec2 to, int steps = 10) { h.drag(from, to, steps); }
   int step() const { return g->GenVar; }
   double now() const { return platform::Engine::get().clock() - start; }
@@ -141,11 +176,15 @@ struct Garden {
   // Each bit of trash into the dustbin, once it has come in.
   void Bin_Trash() {
     at(1.05);
+    Needs({g->Garbage.begin(), g->Garbage.end()});  // any bit will do
     for (Node* bit : g->Garbage) drag(bit, g->Dustbin_Top);
     wait(3.2);  // the broom arrives; GenVar_2
   }
   // The finger goes down on the lying broom.
-  void Take_Broom() { h.down(centre(g->Broom_Lying)); }
+  void Take_Broom() {
+    Needs({g->Broom_Lying});
+    h.down(centre(g->Broom_Lying));
+  }
   // `moves` moves of the finger, a frame apart, with the broom's head over patch i (0 to 2).
   void Sweep_Over(int i, int moves) {
     const Vec2 over = broom_over(g->Sweep_Areas[i]->position());
@@ -265,6 +304,25 @@ struct Garden {
     tap(g->Phone_Keys[11]);
   }
 
+  void Look() {
+    platform::Sprite* hand = g->Hint_Hand;
+    if (hand->running_actions() == 0) hand_stopped_ = true;
+    if (hand->visible() && !hand_visible_ && hand_stopped_) {
+      pending_hint_ = g->GenVar;
+      pending_hand_ = hand->bounding_box();
+      hand_stopped_ = false;
+    }
+    hand_visible_ = hand->visible();
+    const double now = platform::Engine::get().clock();
+    if (g->GenVar != last_value_) {
+      setter_waits[{g->GenVar, last_value_}] = now - entered_;
+      last_value_ = g->GenVar;
+      entered_ = now;
+    }
+    for (const SetterCase& c : g->Setter_Table())
+      if (g->GenVar == c.when && g->Setter_Pending(c.n)) setters_armed.insert({c.n, c.when});
+  }
+
   void Play_To(Stage s) {
     if (s >= Stage::cleaned) Clean_Up();
     if (s >= Stage::packed) Pack_Picnic();
@@ -276,6 +334,15 @@ struct Garden {
     }
     if (s >= Stage::called) Call_Ambulance();
   }
+
+ private:
+  bool watching_ = false;
+  std::optional<int> pending_hint_;
+  platform::Box pending_hand_;
+  int last_value_ = -1;
+  double entered_ = 0;
+  bool hand_stopped_ = true;
+  bool hand_visible_ = false;
 };
 
 }  // namespace garden_test

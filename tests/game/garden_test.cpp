@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "game/app/globals.h"
 #include "garden_player.h"
@@ -56,72 +58,26 @@ TEST(GardenOpening, TheBinComesInTheTrashPulsesAndTheFirstHintDrags) {
 
 // ---- the step tables, through what the player sees and hears ----
 
-TEST(GardenTables, EachHintShowsItsBlinkOrItsDrag) {
-  struct Row {
-    int value;
-    bool drag;
-    Vec2 a, b = {};
-  } rows[] = {
-      {0, true, {221.999283f, 507.492981f}, {436.799133f, 302.873352f}},
-      {1, true, {439.199158f, 119.88755f}, {459.599121f, 412.845154f}},
-      {4, false, {422.39917f, 156.845276f}},
-      {6, false, {409.199188f, 302.873352f}},
-      {8, false, {436.799133f, 555.267578f}},
-      {26, true, {76.799347f, 381.295837f}, {357.599213f, 208.225494f}},
-      {29, true, {353.999176f, 209.126938f}, {427.199158f, 701.295715f}},
-      {32, false, {134.399338f, 671.549255f}},
-      {34, true, {673.199036f, 174.873413f}, {417.599121f, 411.943756f}},
-      {37, false, {704.398987f, 648.11261f}},
-      {39, true, {746.398987f, 656.225281f}, {345.599213f, 465.126801f}},
-      {41, true, {747.598938f, 543.549316f}, {345.599213f, 465.126801f}},
-      {44, true, {745.198975f, 410.14093f}, {345.599213f, 465.126801f}},
-      {47, true, {731.999023f, 284.845215f}, {345.599213f, 465.126801f}},
-      {50, true, {476.399109f, 341.633881f}, {345.599213f, 465.126801f}},
-      {53, false, {736.798889f, 488.563385f}},
-      {57, true, {169.19928f, 54.986134f}, {412.799164f, 192.901611f}},
-      {60, false, {410.39917f, 33.352371f}},
-      {62, true, {425.999146f, 205.521286f}, {169.19928f, 36.958027f}},
-      {65, true, {425.999146f, 118.084747f}, {646.799011f, 90.14109f}},
-      {68, true, {741.598999f, 486.76059f}, {415.199158f, 695.887268f}},
-      {71, false, {111.599312f, 228.957932f}},
-      {73, false, {502.799133f, 414.647949f}},
-      {75, false, {502.799133f, 414.647949f}},
-      {77, false, {502.799133f, 414.647949f}},
-      {79, false, {499.199127f, 343.436768f}},
-  };
+// Played to its end, every hint of the table shows, the hand covers part of a node that the
+// next accepted touch goes to, and every setter row is armed and takes the step on after its own
+// delay: a row that something else does the work of fails.
+TEST(GardenTables, EveryHintShowsOverTheNextTouchAndEverySetterIsArmed) {
   Garden p;
-  p.at(1.1);  // past the opening's own hint
-  platform::Sprite* hand = p.g->Hint_Hand;
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.value);
-    p.g->GenVar = r.value;
-    p.g->GenRightPointer_Method(0);
-    p.wait(0.25);
-    EXPECT_TRUE(hand->visible());
-    if (r.drag) {
-      expect_at(hand->position(), r.a + (r.b - r.a) * 0.25f, 1);
-      p.wait(0.75);  // at B, then hidden on the way back
-      EXPECT_FALSE(hand->visible());
-      p.wait(0.5);
-      EXPECT_TRUE(hand->visible());
-      expect_at(hand->position(), r.a, 10);
-    } else {
-      EXPECT_EQ(hand->position(), r.a);
-      p.wait(0.5);
-      EXPECT_FALSE(hand->visible());
-      EXPECT_EQ(hand->position(), r.a);
-    }
+  p.Watch();
+  p.Play_To(Stage::called);
+  std::set<int> shown;
+  for (const Garden::Hint_Seen& seen : p.hints_seen) {
+    SCOPED_TRACE("hint at " + std::to_string(seen.value));
+    shown.insert(seen.value);
+    EXPECT_TRUE(std::any_of(seen.needed.begin(), seen.needed.end(),
+                            [&seen](const platform::Box& box) { return box.meets(seen.hand); }));
   }
-  // Values without a case leave the hand as it was, even the picnic's and the juice's start.
-  for (int value : {2, 3, 10, 11, 18, 25, 54, 55, 56, 81}) {
-    SCOPED_TRACE(value);
-    hand->stop_all_actions();
-    hand->set_visible(false);
-    p.g->GenVar = value;
-    p.g->GenRightPointer_Method(0);
-    p.wait(0.6);
-    EXPECT_FALSE(hand->visible());
-    EXPECT_EQ(hand->running_actions(), 0);
+  for (const HintCase& c : p.g->Hint_Table()) EXPECT_TRUE(shown.count(c.value)) << "hint " << c.value << " never showed";
+  for (const SetterCase& c : p.g->Setter_Table()) {
+    SCOPED_TRACE("GenVar_" + std::to_string(c.n));
+    EXPECT_TRUE(p.setters_armed.count({c.n, c.when}));
+    ASSERT_TRUE(p.setter_waits.count({c.n, c.when}));
+    EXPECT_NEAR(p.setter_waits.at({c.n, c.when}), c.after, 1.5 / 60);  // its own delay, not another's
   }
 }
 
@@ -162,7 +118,7 @@ TEST(GardenTables, EachSuccessBurstsWhereItHappenedWithItsSounds) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.value);
     const auto m = p.mark();
-    p.g->GenVar = r.value;
+    p.g->Step_To(r.value);
     p.g->Etc_Method(0);
     platform::Node* burst = p.g->Last_Burst;
     ASSERT_NE(burst, nullptr);
@@ -180,7 +136,7 @@ TEST(GardenTables, EachSuccessBurstsWhereItHappenedWithItsSounds) {
   for (int value : {4, 26, 39, 71, 73, 75, 77, 79}) {
     SCOPED_TRACE(value);
     const auto m = p.mark();
-    p.g->GenVar = value;
+    p.g->Step_To(value);
     p.g->Etc_Method(0);
     p.wait(2.1);
     EXPECT_TRUE(p.heard_since(m).empty());

@@ -2,6 +2,7 @@
 // a small activity built on the frame.
 #include <gtest/gtest.h>
 
+#include "game/app/globals.h"
 #include "game/app/scene_factory.h"
 #include "game/frame/activity_frame.h"
 #include "game/frame/toolkit.h"
@@ -11,11 +12,18 @@
 using namespace game_test;
 using platform::Engine;
 using platform::Vec2;
+using platform::Harness;
 
 namespace {
 
 // Steps: 0 tap the tool -> busy 1 -> 2; at 2 a tap on A sets 3 at once and a tap on B at 3 sets
 // 4; at 4 the tool is picked (held 5) and dropped on the zone (6) or taken home (back to 4).
+// At 10 the panel is gripped and the piece it stands for is held (11) onto the zone (12), or goes
+// home hidden with the panel shown again. At 20 two overlapping items, keyed on their own flags,
+// are dragged onto the zone in any order. At 30 a tap on the tool ends the touch at 31, though the
+// tool at 31 would take a tap to 32. At 40 a tap on A or on B leads to 41 and on with a setter of
+// its own row. At 50 the tool is dragged with a probe 200 below the finger, which is what must meet
+// the zone; its landing ends the move. An own row records the step value each touch finds there.
 class Toolkit_Activity : public Activity_Frame {
  public:
   static platform::Scene* make_scene() { return Make_Scene<Toolkit_Activity>("Toolkit_Activity"); }
@@ -27,7 +35,40 @@ class Toolkit_Activity : public Activity_Frame {
     A = add("test_tool.png", {400, 300});
     B = add("test_tool.png", {430, 300});
     Zone = Make_Hit_Zone(this, {600, 200}, 2, 2);
-    Schedule("GenRightPointer_Method", 1);
+    Panel = add("test_tool.png", {100, 800});
+    Piece = add("test_tool.png", {100, 800});
+    Piece->set_visible(false);
+    Items[0] = add("test_tool.png", {500, 700});
+    Items[1] = add("test_tool.png", {520, 700});
+    Probe = Make_Hit_Zone(this, {0, 0}, 0.2f, 0.2f);
+    Add_Steps({
+        Tap_Step{.ready = 0, .target = &Tool, .busy = 1, .sound = nullptr, .hint = 1,
+                 .then = [this] {
+                   accepted.push_back(0);
+                   Schedule(&Activity_Frame::Etc_Method, 1);
+                 }},
+        Tap_Step{.ready = 2, .target = &A, .busy = 3, .sound = nullptr, .then = [this] { accepted.push_back(2); }},
+        Tap_Step{.ready = 3, .target = &B, .busy = 4, .sound = nullptr, .hint = 0.1f,
+                 .then = [this] { accepted.push_back(3); }},
+        Drag_Step{.ready = 4, .grip = &Tool, .holding = 5, .target = &Zone, .landed = 6, .home = {{200, 500}},
+                  .pick_sound = nullptr, .land_sound = nullptr,
+                  .landed_then = [this] { Schedule(&Activity_Frame::Etc_Method, 0.5f); }},
+        Drag_Step{.ready = 10, .grip = &Panel, .holding = 11, .target = &Zone, .landed = 12,
+                  .home = {{100, 800}, false, true, &Panel}, .held = &Piece},
+        Drag_Step{.ready = 0, .grip = &Items[0], .holding = 1, .target = &Zone, .landed = 2, .home = {{500, 700}},
+                  .key = {&Item_Flags[0], 20}, .ends_touch = true},
+        Drag_Step{.ready = 0, .grip = &Items[1], .holding = 1, .target = &Zone, .landed = 2, .home = {{520, 700}},
+                  .key = {&Item_Flags[1], 20}, .ends_touch = true},
+        Tap_Step{.ready = 30, .target = &Tool, .busy = 31, .ends_touch = true},
+        Tap_Step{.ready = 31, .target = &Tool, .busy = 32},
+        Tap_Step{.ready = 40, .target = &A, .busy = 41, .setter = {42, 0.5f}},
+        Tap_Step{.ready = 40, .target = &B, .busy = 41, .setter = {43, 1}},
+        Drag_Step{.ready = 50, .grip = &Tool, .holding = 51, .target = &Zone, .landed = 52, .home = {{200, 500}},
+                  .ends_move = true, .probe = &Probe, .probe_offset = {0, -200}},
+        Own_Step{.began = [this](Vec2) { walked.push_back(GenVar); },
+                 .moved = [this](Vec2) { moves_walked.push_back(GenVar); }},
+    });
+    Hint_After(1);
     Listen_Frame();
     return true;
   }
@@ -36,64 +77,45 @@ class Toolkit_Activity : public Activity_Frame {
   platform::Sprite* A = nullptr;
   platform::Sprite* B = nullptr;
   platform::Sprite* Zone = nullptr;
+  platform::Sprite* Panel = nullptr;
+  platform::Sprite* Piece = nullptr;
+  platform::Sprite* Items[2] = {};
+  platform::Sprite* Probe = nullptr;
   int Flags[4] = {};
+  int Item_Flags[2] = {};
+  int Mode = 0;
   std::vector<int> accepted;
+  std::vector<int> walked;
+  std::vector<int> moves_walked;
 
  protected:
   const Activity_Info& info() const override { return Activity_Table(4); }
   std::span<const HintCase> hint_cases() const override {
-    static const HintCase cases[] = {{0, HintCase::blink, {200, 560}},
-                                     {1, HintCase::blink, {300, 300}},
-                                     {4, HintCase::drag, {200, 500}, {600, 200}}};
+    static const HintCase cases[] = {
+        {0, HintCase::blink, {200, 560}},
+        {1, HintCase::blink, {300, 300}},
+        {4, HintCase::drag, {200, 500}, {600, 200}},
+        {2, HintCase::blink, {700, 700}, {}, [](const Activity_Frame& a) { return As(a).Mode; }},
+        {1, HintCase::blink, {710, 710}, {}, [](const Activity_Frame& a) { return As(a).Item_Flags[0] == 2 ? 1 : 0; }},
+    };
     return cases;
   }
   std::span<const BurstCase> burst_cases() const override {
     static const BurstCase cases[] = {{1, {300, 400}, 0.5f, 1, 2},
                                       {6, {600, 200}, 1.0f},
-                                      {7, {100, 100}, 0.25f, -1, -1, true}};
+                                      {7, {100, 100}, 0.25f, -1, -1, BurstCase::sounds_only},
+                                      {8, {100, 100}, 0.5f, -1, -1, BurstCase::praise_only},
+                                      {9, {150, 150}, 0.9f, -1, -1, BurstCase::burst, "View_End.plist"}};
+    return cases;
+  }
+  std::span<const SetterCase> setter_cases() const override {
+    static const SetterCase cases[] = {{2, 1, 1.1f}};
     return cases;
   }
   std::span<int> locked_by(int n) override { return n == 2 ? std::span<int>(Flags) : std::span<int>(); }
 
-  void Step_Began(Vec2 p) override {
-    if (GenVar == 0 && Tool->bounding_box().contains(p)) {
-      GenVar = 1;
-      Stop_Hint();
-      accepted.push_back(0);
-      Schedule("Etc_Method", 1);
-      Schedule("GenRightPointer_Method", 1);
-      Schedule_Setter(2, 1.1f);
-    }
-    if (GenVar == 2 && A->bounding_box().contains(p)) {
-      GenVar = 3;
-      accepted.push_back(2);
-    }
-    if (GenVar == 3 && B->bounding_box().contains(p)) {
-      GenVar = 4;
-      accepted.push_back(3);
-      Schedule("GenRightPointer_Method", 0.1f);
-    }
-    if (GenVar == 4 && Tool->bounding_box().contains(p)) {
-      GenVar = 5;
-      Stop_Hint();
-      Tool->stop_all_actions();
-    }
-  }
-  void Step_Moved(Vec2 p) override {
-    if (GenVar != 5) return;
-    Tool->set_position(p);
-    if (Tool->bounding_box().meets(Zone->bounding_box())) {
-      GenVar = 6;
-      Schedule("Etc_Method", 0.5f);
-    }
-  }
-  void Step_Ended(Vec2) override {
-    if (GenVar != 5) return;
-    GenVar = 4;
-    Return_Home(Tool, {200, 500});
-  }
-
  private:
+  static const Toolkit_Activity& As(const Activity_Frame& a) { return static_cast<const Toolkit_Activity&>(a); }
   platform::Sprite* add(const char* picture, Vec2 at) {
     platform::Sprite* s = platform::Sprite::make(picture);
     s->set_position(at);
@@ -123,7 +145,7 @@ TEST(Hint, BlinksAtItsPointAndDragsFromAToB) {
   EXPECT_FALSE(p.hand()->visible());
   EXPECT_EQ(p.hand()->rotation(), -45);
 
-  p.a->GenVar = 4;
+  p.a->Step_To(4);
   p.a->GenRightPointer_Method(0);
   p.game.seconds(0.5);
   EXPECT_TRUE(p.hand()->visible());
@@ -140,7 +162,7 @@ TEST(Hint, BlinksAtItsPointAndDragsFromAToB) {
 TEST(Hint, AValueWithoutACaseLeavesTheHandAsItWas) {
   Play p;
   run_until(p.game, p.start, 1.25);
-  p.a->GenVar = 99;
+  p.a->Step_To(99);
   p.a->GenRightPointer_Method(0);
   p.game.seconds(0.5);
   EXPECT_FALSE(p.hand()->visible());  // still blinking where it was
@@ -180,14 +202,14 @@ TEST(Steps, TablesAreKeyedOnTheBusyValueAndTheSetterComesLast) {
 
 TEST(Steps, ABranchThatSetsTheNextValueAtOnceLetsALaterBranchActOnTheSameTouch) {
   Play p;
-  p.a->GenVar = 2;
+  p.a->Step_To(2);
   // A point inside both A and B: A's branch sets 3, B's then sees 3 and sets 4.
   p.game.tap(Vec2{415, 300});
   EXPECT_EQ(p.a->accepted, (std::vector<int>{2, 3}));
   EXPECT_EQ(p.a->GenVar, 4);
   // A point inside A only stops at 3.
   Play q;
-  q.a->GenVar = 2;
+  q.a->Step_To(2);
   q.game.tap(Vec2{375, 300});
   EXPECT_EQ(q.a->GenVar, 3);
 }
@@ -195,7 +217,7 @@ TEST(Steps, ABranchThatSetsTheNextValueAtOnceLetsALaterBranchActOnTheSameTouch) 
 TEST(Steps, AFailedDragGoesHomeAndShowsNoHint) {
   Play p;
   run_until(p.game, p.start, 1.25);  // the first hint shows
-  p.a->GenVar = 4;
+  p.a->Step_To(4);
   const auto from = mark();
   p.game.harness().drag(p.a->Tool, {300, 700}, 5);  // the pick stops and hides the hint
   EXPECT_EQ(p.a->GenVar, 4);
@@ -237,9 +259,174 @@ TEST(Steps, BurstsAndTheirPraise) {
   }
   // A case that plays sounds only makes no burst.
   Play p;
-  p.a->GenVar = 7;
+  p.a->Step_To(7);
   p.a->Etc_Method(0);
   EXPECT_TRUE(p.game.harness().find("Gen_Par.plist").empty());
+}
+
+TEST(Steps, ATapThatEndsTheTouchKeepsLaterRowsFromIt) {
+  Play p;
+  p.a->Step_To(30);
+  const auto from = mark();
+  p.game.tap(p.a->Tool);
+  EXPECT_EQ(p.a->GenVar, 31);  // the tap row at 31 would have taken the same touch
+  EXPECT_EQ(effects_played(from), std::vector<std::string>{"button_touch123.mp3"});
+  EXPECT_TRUE(p.a->walked.empty());  // the own row after it did not run either
+  p.game.tap(p.a->Tool);
+  EXPECT_EQ(p.a->GenVar, 32);
+  EXPECT_EQ(p.a->walked, std::vector<int>{32});  // an own row sees the value the rows before it left
+}
+
+TEST(Steps, RowsThatShareABusyValueLeadOnByTheirOwnSetters) {
+  struct Case {
+    const char* what;
+    platform::Sprite* Toolkit_Activity::*target;
+    double after;
+    int next;
+  } cases[] = {{"A", &Toolkit_Activity::A, 0.5, 42}, {"B", &Toolkit_Activity::B, 1, 43}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Play p;
+    p.a->Step_To(40);
+    p.game.tap(Vec2{(p.a->*c.target)->position().x + (c.next == 42 ? -20.0f : 20.0f), 300});
+    EXPECT_EQ(p.a->GenVar, 41);
+    p.game.seconds(c.after - 0.05);
+    EXPECT_EQ(p.a->GenVar, 41);
+    p.game.seconds(0.1);
+    EXPECT_EQ(p.a->GenVar, c.next);
+  }
+}
+
+TEST(Steps, AProbeMeetsTheTargetForTheHeldToolAndALandingEndsTheMove) {
+  Play p;
+  p.a->Step_To(50);
+  platform::Harness& h = p.game.harness();
+  const Vec2 zone = Harness::centre_of(p.a->Zone);
+  h.down(Harness::centre_of(p.a->Tool));
+  p.game.frames(1);
+  h.move(zone);  // the tool is over the zone, its probe 200 below it is not
+  EXPECT_EQ(p.a->GenVar, 51);
+  EXPECT_EQ(p.a->Probe->position(), (zone + Design_Point(0, -200)));
+  p.a->moves_walked.clear();
+  h.move({zone.x, zone.y + 200});
+  EXPECT_EQ(p.a->GenVar, 52);
+  EXPECT_TRUE(p.a->moves_walked.empty());  // the own row after the landing did not see that move
+  h.move({zone.x, zone.y + 210});
+  EXPECT_EQ(p.a->moves_walked, std::vector<int>{52});
+  h.up({zone.x, zone.y + 210});
+}
+
+TEST(Steps, AHeldPieceGoesHomeHiddenAndItsPanelShowsAgain) {
+  Play p;
+  p.a->Step_To(10);
+  platform::Harness& h = p.game.harness();
+  h.down(Harness::centre_of(p.a->Panel));
+  EXPECT_EQ(p.a->GenVar, 11);
+  EXPECT_TRUE(p.a->Piece->visible());
+  EXPECT_FALSE(p.a->Panel->visible());
+  p.game.frames(1);
+  h.move({300, 700});
+  EXPECT_EQ(p.a->Piece->position(), (Vec2{300, 700}));
+  const auto from = mark();
+  h.up({300, 700});
+  EXPECT_EQ(p.a->GenVar, 10);
+  EXPECT_EQ(effects_played(from), std::vector<std::string>{"general_tools_back_to_place.mp3"});
+  p.game.seconds(0.55);
+  EXPECT_EQ(p.a->Piece->position(), (Vec2{100, 800}));  // not eased: no overshoot on the way
+  EXPECT_FALSE(p.a->Piece->visible());
+  EXPECT_TRUE(p.a->Panel->visible());
+  // Dropped on the zone it lands, and the panel stays hidden.
+  h.drag(p.a->Panel, Harness::centre_of(p.a->Zone), 5);
+  EXPECT_EQ(p.a->GenVar, 12);
+  p.game.seconds(1);
+  EXPECT_FALSE(p.a->Panel->visible());
+}
+
+// The re-pick rule: taken again on its way home, the piece stays in the hand, visible, and the
+// panel's pending re-show is cancelled.
+TEST(Steps, APieceTakenAgainOnItsWayHomeStaysInTheHandAndItsPanelStaysHidden) {
+  for (double again : {0.1, 0.45}) {
+    SCOPED_TRACE(again);
+    Play p;
+    p.a->Step_To(10);
+    platform::Harness& h = p.game.harness();
+    h.down(Harness::centre_of(p.a->Panel));
+    p.game.frames(1);
+    h.move({300, 700});
+    h.up({300, 700});
+    p.game.seconds(again);
+    // The panel is hidden while the piece is on its way: the finger takes the panel's place.
+    h.down({100, 800});
+    EXPECT_EQ(p.a->GenVar, 11);
+    const Vec2 taken_at = p.a->Piece->position();
+    p.game.seconds(1);
+    EXPECT_TRUE(p.a->Piece->visible());
+    EXPECT_EQ(p.a->Piece->position(), taken_at);
+    EXPECT_FALSE(p.a->Panel->visible());
+    h.move({320, 650});
+    EXPECT_EQ(p.a->Piece->position(), (Vec2{320, 650}));
+    h.up({320, 650});
+  }
+}
+
+TEST(Steps, FlaggedItemsAreTakenByTheirFlagsOnlyWhileTheStepIsTheirs) {
+  Play p;
+  platform::Harness& h = p.game.harness();
+  const Vec2 both{510, 700};  // inside both items
+  h.tap(both);
+  EXPECT_EQ(p.a->Item_Flags[0], 0);  // not at step 20 yet
+  p.a->Step_To(20);
+  h.down(both);
+  EXPECT_EQ(p.a->Item_Flags[0], 1);  // the first takes the touch alone
+  EXPECT_EQ(p.a->Item_Flags[1], 0);
+  EXPECT_EQ(p.a->GenVar, 20);
+  p.game.frames(1);
+  h.move(Harness::centre_of(p.a->Zone));
+  EXPECT_EQ(p.a->Item_Flags[0], 2);
+  h.up(Harness::centre_of(p.a->Zone));
+  EXPECT_EQ(p.a->Item_Flags[0], 2);  // landed: the release leaves it
+  // The other one let go short goes home with its flag back at 0.
+  h.drag(p.a->Items[1], {300, 900}, 4);
+  EXPECT_EQ(p.a->Item_Flags[1], 0);
+  p.game.seconds(0.6);
+  EXPECT_EQ(p.a->Items[1]->position(), (Vec2{520, 700}));
+  EXPECT_EQ(p.a->GenVar, 20);
+}
+
+TEST(Hint, ACaseKeyedOnAnotherVariableOrAPredicateRunsWhenItMatchesAndTheLastMatchWins) {
+  Play p;
+  run_until(p.game, p.start, 1.25);
+  EXPECT_EQ(p.hand()->position(), (Vec2{200, 560}));  // the step's own case at 0
+  p.a->Mode = 2;
+  p.a->GenRightPointer_Method(0);
+  EXPECT_EQ(p.hand()->position(), (Vec2{700, 700}));  // a later match wins
+  p.a->Mode = 0;
+  p.a->Item_Flags[0] = 2;
+  p.a->GenRightPointer_Method(0);
+  EXPECT_EQ(p.hand()->position(), (Vec2{710, 710}));
+  p.a->Item_Flags[0] = 0;
+  p.a->GenRightPointer_Method(0);
+  EXPECT_EQ(p.hand()->position(), (Vec2{200, 560}));
+}
+
+TEST(Steps, APraiseWithoutABurstAndABurstOfAnotherFile) {
+  Play p;
+  p.a->Step_To(8);
+  auto from = mark();
+  p.a->Etc_Method(0);
+  EXPECT_TRUE(p.game.harness().find("Gen_Par.plist").empty());
+  EXPECT_TRUE(effects_played(from).empty());
+  p.game.seconds(0.3);
+  ASSERT_EQ(effects_played(from).size(), 1u);  // the praise alone, 0.25 s on
+  EXPECT_NE(effects_played(from)[0], "particles_sound.mp3");
+
+  p.a->Step_To(9);
+  from = mark();
+  p.a->Etc_Method(0);
+  ASSERT_EQ(p.game.harness().find("View_End.plist").size(), 1u);
+  EXPECT_EQ(p.a->Last_Burst->position(), (Vec2{150, 150}));
+  EXPECT_FLOAT_EQ(p.a->Last_Burst->scale(), 0.9f);
+  EXPECT_EQ(effects_played(from), std::vector<std::string>{"particles_sound.mp3"});
 }
 
 // Rubbing on the test activity's layer.
@@ -348,6 +535,54 @@ TEST(Rubbing, ARisingCounterStopsAt245) {
   for (int i = 0; i < 10; ++i) Rub_Progress(task, r.tool_at({300, 300}));
   EXPECT_EQ(foam->opacity(), 245);
   EXPECT_NEAR(r.bar->percentage(), 5 * kRubStep, 1e-4);
+}
+
+TEST(Rubbing, TwinsMoveByTheirOwnStepAndKind) {
+  Rub r;
+  platform::Sprite* picture = r.dirt({900, 900}, 0);      // rises by 1 while the counter falls
+  platform::Sprite* liquid = r.dirt({900, 800}, 0);       // +2.94: by 2 a hit
+  platform::Sprite* follower = r.dirt({900, 700}, 255);   // the counter's own change
+  platform::ProgressBar* gauge = Make_Rub_Bar(r.p.a, {100, 100});
+  gauge->set_percentage(100);                              // falls by 1 a hit
+  Rub_Task task = r.task(-1.96, {Rub_Target{r.dirt({300, 300}),
+                                            {{picture, 1}, {liquid, 2.94}, {follower}, {gauge, -1}}}});
+  for (int i = 0; i < 3; ++i) Rub_Progress(task, r.tool_at({300, 300}));
+  EXPECT_EQ(task.targets[0].counter->opacity(), 249);
+  EXPECT_EQ(picture->opacity(), 3);
+  EXPECT_EQ(liquid->opacity(), 6);
+  EXPECT_EQ(follower->opacity(), 249);
+  EXPECT_FLOAT_EQ(gauge->percentage(), 97);
+  // A twin at its end stays there while the counter goes on.
+  liquid->set_opacity(254);
+  Rub_Progress(task, r.tool_at({300, 300}));
+  EXPECT_EQ(liquid->opacity(), 255);
+}
+
+TEST(Rubbing, ATargetWithItsOwnZoneCountsOnlyWhereTheZoneIs) {
+  Rub r;
+  platform::Sprite* counter = r.dirt({300, 300});
+  platform::Sprite* zone = Make_Hit_Zone(r.p.a, {600, 600}, 1, 1);
+  Rub_Task task = r.task(-0.98, {Rub_Target{counter, {}, false, zone}});
+  EXPECT_EQ(Rub_Progress(task, r.tool_at({300, 300})), 0);  // over the counter itself: nothing
+  EXPECT_EQ(Rub_Progress(task, r.tool_at({600, 600})), 1);
+  EXPECT_EQ(counter->opacity(), 254);
+}
+
+TEST(Rubbing, AFinishedTargetRunsItsOwnFinishOnce) {
+  Rub r;
+  platform::Sprite* counter = r.dirt({300, 300}, 10);
+  platform::Sprite* pointer = Make_Hit_Zone(r.p.a, {300, 360}, 1, 1);
+  pointer->set_visible(true);
+  int finished = 0;
+  const Rub_Finish finishes[] = {{counter, {300, 300}, {}, [&] {
+                                    pointer->set_visible(false);
+                                    ++finished;
+                                  }}};
+  Rub_Finish_Tests(r.p.a, finishes);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(pointer->visible());
+  Rub_Finish_Tests(r.p.a, finishes);  // parked at 11: not again
+  EXPECT_EQ(finished, 1);
 }
 
 TEST(Rubbing, TheBarFrameSlidesInAndBothSlideOut) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 
 #include "tests/host/json_check.h"
@@ -119,19 +121,24 @@ TEST(HostRun, GameEndingStopsTheRun) {
 
 TEST(HostRun, RefusesStepsItCannotApply) {
   const std::pair<const char*, const char*> cases[] = {
-      {"tap 800 10", "game_host: line 1: tap: the design point (800, 10) is outside the view (1080x1920 pixels)\n"},
+      {"tap 800 10", "game_host: <stdin>, line 1: tap: the design point (800, 10) is outside the view (1080x1920 pixels)\n"},
       {"wait 1\ndown 10 -0.5",
-       "game_host: line 2: down: the design point (10, -0.5) is outside the view (1080x1920 pixels)\n"},
+       "game_host: <stdin>, line 2: down: the design point (10, -0.5) is outside the view (1080x1920 pixels)\n"},
       {"drag 10 10 10 1025",
-       "game_host: line 1: drag: the design point (10, 1025) is outside the view (1080x1920 pixels)\n"},
-      {"tap-picture nothing.png", "game_host: line 1: tap-picture: no node of the running scene shows 'nothing.png'\n"},
+       "game_host: <stdin>, line 1: drag: the design point (10, 1025) is outside the view (1080x1920 pixels)\n"},
+      {"tap-picture nothing.png", "game_host: <stdin>, line 1: tap-picture: no node of the running scene shows 'nothing.png'\n"},
       {"tap-picture velmora_play.png 1",
-       "game_host: line 1: tap-picture: 1 node(s) show 'velmora_play.png', so there is no index 1\n"},
+       "game_host: <stdin>, line 1: tap-picture: 1 node(s) show 'velmora_play.png', so there is no index 1\n"},
       // At the start the splash's play button waits below the window.
       {"tap-picture velmora_play.png",
-       "game_host: line 1: tap-picture: the design point (367, -200) is outside the view (1080x1920 pixels)\n"},
+       "game_host: <stdin>, line 1: tap-picture: the design point (367, -200) is outside the view (1080x1920 pixels)\n"},
       {"wait 9\ntap-picture velmora_play.png\nframes 1\ntap-picture eyeclose9.png",
-       "game_host: line 4: tap-picture: the node showing 'eyeclose9.png' is hidden\n"},
+       "game_host: <stdin>, line 4: tap-picture: the node showing 'eyeclose9.png' is hidden\n"},
+      {"background\nwait 1\ntap 10 10", "game_host: <stdin>, line 3: tap: the application is in the background, where a phone sends no touches or keys (send foreground first)\n"},
+      {"background\nwait 1\ndown 10 10", "game_host: <stdin>, line 3: down: the application is in the background, where a phone sends no touches or keys (send foreground first)\n"},
+      {"background\nwait 1\ndrag 10 10 20 20", "game_host: <stdin>, line 3: drag: the application is in the background, where a phone sends no touches or keys (send foreground first)\n"},
+      {"background\nwait 1\nkey", "game_host: <stdin>, line 3: key: the application is in the background, where a phone sends no touches or keys (send foreground first)\n"},
+      {"background\nwait 1\ntap-picture velmorabg_2.png", "game_host: <stdin>, line 3: tap-picture: the application is in the background, where a phone sends no touches or keys (send foreground first)\n"},
   };
   for (const auto& [script, message] : cases) {
     const Result r = trace(script);
@@ -161,6 +168,40 @@ TEST(HostRun, RefusesBadInputBeforeTheGameStarts) {
     EXPECT_EQ(r.err, message);
     EXPECT_EQ(r.out, "") << "the game must not start";
   }
+}
+
+TEST(HostRun, ForegroundLetsTouchesThroughAgain) {
+  const Result r = trace("background\nforeground\nwait 9\ntap 367 118\nframes 1\n");
+  ASSERT_EQ(r.code, host::kExitDone) << r.err;
+  EXPECT_EQ(field_values(r.lines, "scene", "name"),
+            (std::vector<std::string>{"\"Loding_Screen_velmoraGames\"", "\"Main_Screen\""}));
+}
+
+TEST(HostRun, RunTimeRefusalsNameTheScriptFile) {
+  const std::string path = testing::TempDir() + "host_refusal_script.txt";
+  std::ofstream(path) << "wait 1\ntap 800 10\n";
+  const Result r = run({path});
+  std::remove(path.c_str());
+  EXPECT_EQ(r.code, host::kExitRefused);
+  EXPECT_EQ(r.err, "game_host: " + path +
+                       ", line 2: tap: the design point (800, 10) is outside the view (1080x1920 pixels)\n");
+}
+
+TEST(HostRun, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+  const Result r = trace("\xEF\xBB\xBFwait 9\ntap 367 118\nframes 1\n");
+  ASSERT_EQ(r.code, host::kExitDone) << r.err;
+  EXPECT_EQ(field_values(r.lines, "input", "name"), (std::vector<std::string>{"\"wait\"", "\"tap\"", "\"frames\""}));
+  // Only at the very start: anywhere else the mark is part of a word.
+  EXPECT_EQ(trace("wait 1\n\xEF\xBB\xBFwait 1\n").code, host::kExitUsage);
+}
+
+TEST(HostRun, WithoutTheJavaHalfItsAnswersAreNoted) {
+  const Result r = trace("wait 0\n", {"--banner-height", "150", "--overlay-loaded", "YES"});
+  ASSERT_EQ(r.code, host::kExitDone) << r.err;
+  EXPECT_EQ(r.err,
+            "game_host: --banner-height has no effect with --no-java (only the Java half answers it)\n"
+            "game_host: --overlay-loaded has no effect with --no-java (only the Java half answers it)\n");
+  EXPECT_EQ(trace("wait 0\n", {"--seed", "3"}).err, "");
 }
 
 TEST(HostRun, HelpListsTheOptions) {

@@ -68,46 +68,76 @@ TEST(CatalogueParse, ReadsEveryKindOfEntry) {
 }
 
 TEST(CatalogueParse, EachBadLineGivesOneErrorWithItsLineNumber) {
+  const char* const size = "a size must be a number above 0 and within float range";
+  const char* const duration = "a duration must not be negative";
+  const char* const entry = "not a catalogue entry";
   struct Case {
     const char* what;
     const char* line;
+    const char* reason;
   } cases[] = {
-      {"unterminated quote", "picture \"test_x.png 10 10"},
-      {"unquoted name", "picture test_x.png 10 10"},
-      {"quoted kind", "\"picture\" \"test_x.png\" 10 10"},
-      {"a kind alone", "picture"},
-      {"missing height", "picture \"test_x.png\" 10"},
-      {"missing duration", "sound \"test_x.mp3\""},
-      {"a word for a number", "picture \"test_x.png\" ten 10"},
-      {"a quoted number", "sound \"test_x.mp3\" \"2\""},
-      {"extra number", "picture \"test_x.png\" 10 10 10"},
-      {"extra field after a font", "font \"test_x.ttf\" 12"},
-      {"unknown kind", "texture \"test_x.png\" 10 10"},
-      {"animation name unquoted", "animation \"test_k.json\" walk 1"},
-      {"slot short of a colour", "slot \"test_k.json\" \"eye\" 255 0 0"},
-      {"not a decimal", "picture \"test_x.png\" nan 10"},
-      {"an endless size", "sound \"test_x.mp3\" inf"},
-      {"slot colour above 255", "slot \"test_k.json\" \"eye\" 300 0 0 255"},
+      {"unterminated quote", "picture \"test_x.png 10 10", "unterminated quote"},
+      {"unquoted name", "picture test_x.png 10 10", "expected a kind and a quoted name"},
+      {"quoted kind", "\"picture\" \"test_x.png\" 10 10", "expected a kind and a quoted name"},
+      {"a kind alone", "picture", "expected a kind and a quoted name"},
+      {"missing height", "picture \"test_x.png\" 10", entry},
+      {"missing duration", "sound \"test_x.mp3\"", entry},
+      {"a word for a number", "picture \"test_x.png\" ten 10", entry},
+      {"a quoted number", "sound \"test_x.mp3\" \"2\"", entry},
+      {"extra number", "picture \"test_x.png\" 10 10 10", entry},
+      {"extra field after a font", "font \"test_x.ttf\" 12", entry},
+      {"unknown kind", "texture \"test_x.png\" 10 10", entry},
+      {"animation name unquoted", "animation \"test_k.json\" walk 1", entry},
+      {"slot short of a colour", "slot \"test_k.json\" \"eye\" 255 0 0", entry},
+      {"animation of an unlisted skeleton", "animation \"test_x.json\" \"walk\" 1", "not listed above it"},
+      {"not a decimal", "picture \"test_x.png\" nan 10", entry},
+      {"an endless size", "sound \"test_x.mp3\" inf", entry},
+      {"a number beyond double range", "sound \"test_x.mp3\" 1e400", entry},
+      {"slot colour above 255", "slot \"test_k.json\" \"eye\" 300 0 0 255", entry},
+      {"a width beyond float range", "picture \"test_x.png\" 1e39 10", size},
+      {"a size of 0 by 0", "picture \"test_x.png\" 0 0", size},
+      {"a height of 0", "picture \"test_x.png\" 10 0", size},
+      {"a negative width", "picture \"test_x.png\" -10 10", size},
+      {"a skeleton of negative height", "skeleton \"test_x.json\" 10 -1 0 0", size},
+      {"a skeleton offset beyond float range", "skeleton \"test_x.json\" 10 10 -1e39 0", size},
+      {"a negative sound", "sound \"test_x.mp3\" -0.5", duration},
+      {"a negative animation", "animation \"test_k.json\" \"walk\" -1", duration},
+      {"a negative particle other than the endless -1", "particle \"test_x.plist\" -2", "or -1 for an endless one"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Catalogue cat;
-    const std::string text = std::string("# header\n\npicture \"test_ok.png\" 1 1\n") + c.line +
-                             "\nsound \"test_ok.mp3\" 1\n";
+    const std::string text = std::string("# header\nskeleton \"test_k.json\" 10 10 0 0\npicture \"test_ok.png\" 1 1\n") +
+                             c.line + "\nsound \"test_ok.mp3\" 1\n";
     const auto errors = cat.parse(text);
-    EXPECT_EQ(errors.size(), 1u);
-    for (const auto& e : errors) EXPECT_NE(e.find("line 4"), std::string::npos) << e;
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("catalogue line 4: ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
     // The lines around it still count; the bad one adds nothing.
     EXPECT_TRUE(cat.picture("test_ok.png"));
     EXPECT_TRUE(cat.sound("test_ok.mp3"));
     EXPECT_FALSE(cat.picture("test_x.png"));
     EXPECT_FALSE(cat.sound("test_x.mp3"));
+    EXPECT_FALSE(cat.particle("test_x.plist"));
     EXPECT_FALSE(cat.font("test_x.ttf"));
-    if (const SkeletonInfo* k = cat.skeleton("test_k.json")) {
-      EXPECT_TRUE(k->animations.empty());
-      EXPECT_TRUE(k->slots.empty());
-    }
+    EXPECT_EQ(cat.skeleton("test_x.json"), nullptr);
+    const SkeletonInfo* k = cat.skeleton("test_k.json");
+    ASSERT_NE(k, nullptr);
+    EXPECT_TRUE(k->animations.empty());
+    EXPECT_TRUE(k->slots.empty());
   }
+}
+
+TEST(CatalogueParse, TheLimitsThemselvesAreTaken) {
+  Catalogue cat;
+  EXPECT_EQ(cat.parse("picture \"test_a.png\" 3.4028234e38 1e-30\nsound \"test_s.mp3\" 0\n"
+                      "particle \"test_p.plist\" 0\nskeleton \"test_k.json\" 1 1 -5 3.4028234e38\n"
+                      "animation \"test_k.json\" \"still\" 0\n"),
+            std::vector<std::string>{});
+  EXPECT_EQ(cat.picture("test_a.png"), (Size{3.4028234e38f, 1e-30f}));
+  EXPECT_EQ(cat.sound("test_s.mp3"), 0.0);
+  EXPECT_EQ(cat.particle("test_p.plist"), 0.0);
+  EXPECT_EQ(cat.skeleton("test_k.json")->animations.at("still"), 0.0);
 }
 
 TEST(CatalogueParse, SeveralBadLinesAreReportedInOrder) {
@@ -131,28 +161,44 @@ struct CatalogueFile {
 
 TEST(CatalogueFiles, LoadsAFileAndNamesWhatWentWrong) {
   const std::string missing = testing::TempDir() + "test_no_such_catalogue.txt";
-  {
+  struct Unreadable {
+    const char* what;
+    std::string path;
+    std::string message;
+  } unreadable[] = {
+      {"a missing file", missing, "cannot read the asset catalogue " + missing + ": No such file or directory"},
+      {"a directory", testing::TempDir(), "cannot read the asset catalogue " + testing::TempDir() + ": it is a directory"},
+  };
+  for (const auto& u : unreadable) {
+    SCOPED_TRACE(u.what);
     Catalogue cat;
-    std::string error;
-    EXPECT_FALSE(cat.load_file(missing, &error));
-    EXPECT_NE(error.find(missing), std::string::npos) << error;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(cat.load_file(u.path, &errors));
+    EXPECT_EQ(errors, std::vector<std::string>{u.message});
     EXPECT_TRUE(cat.empty());
-    EXPECT_FALSE(cat.load_file(missing, nullptr));
+    EXPECT_FALSE(cat.load_file(u.path, nullptr));
   }
   {
     CatalogueFile file("test_good_catalogue.txt", "# fixture\npicture \"test_a.png\" 4 5\nsound \"test_s.mp3\" 2\n");
     Catalogue cat;
-    std::string error;
-    EXPECT_TRUE(cat.load_file(file.path, &error)) << error;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(cat.load_file(file.path, &errors));
+    EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_EQ(cat.picture("test_a.png"), (Size{4, 5}));
     EXPECT_EQ(cat.sound("test_s.mp3"), 2.0);
   }
   {
-    CatalogueFile file("test_bad_catalogue.txt", "picture \"test_a.png\" 4 5\n\nsound \"test_s.mp3\"\n");
+    // Every bad line is reported, in order; the good ones between them are kept.
+    CatalogueFile file("test_bad_catalogue.txt",
+                       "picture \"test_a.png\" 0 5\n\nsound \"test_s.mp3\"\nfont \"test_f.ttf\"\nsound \"test_t.mp3\" -1\n");
     Catalogue cat;
-    std::string error;
-    EXPECT_FALSE(cat.load_file(file.path, &error));
-    EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(cat.load_file(file.path, &errors));
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0].rfind("catalogue line 1: ", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[1].rfind("catalogue line 3: ", 0), 0u) << errors[1];
+    EXPECT_EQ(errors[2].rfind("catalogue line 5: ", 0), 0u) << errors[2];
+    EXPECT_TRUE(cat.font("test_f.ttf"));
   }
 }
 
@@ -214,8 +260,8 @@ TEST(CatalogueMissing, AnUnknownPictureGivesAnEmptyNodeAndIsReportedOnce) {
 
 TEST(CatalogueFile, TheProjectsCatalogueReadsWithoutErrors) {
   Catalogue cat;
-  std::string error;
-  ASSERT_TRUE(cat.load_file(GAME_ASSET_CATALOGUE, &error)) << error;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(cat.load_file(GAME_ASSET_CATALOGUE, &errors)) << testing::PrintToString(errors);
   EXPECT_EQ(cat.picture("Gen_efault.png"), (Size{50, 50}));
   EXPECT_TRUE(cat.font("fonts/DK Frozen Memory.otf"));
   EXPECT_TRUE(cat.sound("BGM_game3_brisk.mp3").has_value());

@@ -378,6 +378,17 @@ TEST(GeometryZOrder, StoredZWaitsForTheNextResort) {
   }
 }
 
+TEST(GeometryZOrder, ReadingTheTreeDoesNotChangeTheOrderAStoredZGets) {
+  for (const bool read_between : {false, true}) {
+    SCOPED_TRACE(read_between ? "read between the re-sort and the store" : "not read");
+    ThreeChildren t;
+    t.c->set_z(1);
+    if (read_between) (void)t.parent->children();
+    t.a->store_z(5);
+    EXPECT_EQ(order_of(t.parent), (Names{"a", "b", "c"}));
+  }
+}
+
 TEST(GeometryTags, ChildByTagFindsADirectChild) {
   Harness h;
   Scene* scene = Scene::make();

@@ -1,7 +1,7 @@
 #include "game/activities/bagpack/bagpack_view.h"
 
 
-#include "game/activities/bagpack/node_table.h"
+#include "game/shared/sprite_rows.h"
 #include "game/app/globals.h"
 #include "game/app/scene_factory.h"
 #include "game/frame/mood.h"
@@ -62,34 +62,10 @@ const SetterCase kSetters[] = {
     {43, 42, 1.1f},  {46, 45, 8.1f},
 };
 
-struct Own_Method {
-  const char* name;
-  void (BagPack_View::*fn)(float);
-};
-
-const Own_Method kOwnMethods[] = {
-    {"Cloths_Animation", &BagPack_View::Cloths_Animation},
-    {"Shoes_Animation", &BagPack_View::Shoes_Animation},
-    {"TrashScale_1", &BagPack_View::TrashScale_1},
-    {"TrashScale_2", &BagPack_View::TrashScale_2},
-    {"TrashZorder_Decrease", &BagPack_View::TrashZorder_Decrease},
-    {"YogamatZorder_Decrease", &BagPack_View::YogamatZorder_Decrease},
-    {"Dustbin_Particle", &BagPack_View::Dustbin_Particle},
-};
-
 const char* const kWishes[] = {"think_popup_item_02.png", "think_popup_item_04.png", "think_popup_item_07.png"};
 
 Vec2 DP(float x, float y) { return Design_Point(x, y); }
 Vec2 DP(Vec2 p) { return Design_Point(p.x, p.y); }
-bool Hit(Node* n, Vec2 p) { return n->bounding_box().contains(p); }
-bool Meet(Node* a, Node* b) { return a->bounding_box().meets(b->bounding_box()); }
-
-void Music_To(const char* file, bool loop) {
-  Audio& audio = Audio::get();
-  audio.music_stop();
-  audio.music_play(file, loop);
-  audio.music_resume();
-}
 
 }  // namespace
 
@@ -99,15 +75,8 @@ std::span<const HintCase> BagPack_View::hint_cases() const { return kHints; }
 std::span<const BurstCase> BagPack_View::burst_cases() const { return kBursts; }
 std::span<const SetterCase> BagPack_View::setter_cases() const { return kSetters; }
 
-std::function<void(float)> BagPack_View::own_method(const std::string& name) {
-  for (const Own_Method& m : kOwnMethods)
-    if (name == m.name) return [this, fn = m.fn](float dt) { (this->*fn)(dt); };
-  return {};
-}
-
 bool BagPack_View::init() {
   if (!Prologue()) return false;
-  GenVar = 5000;
   Mixer.Attach({this}, {});
 
   Make_Room();
@@ -136,8 +105,9 @@ bool BagPack_View::init() {
   Mixer.Make_Jar_Zones();
 
   Make_Hint_Hand();
+  Make_Steps();
   Hint_After(5.5f);
-  Arm_Setters(5000);
+  Step_To(5000);
   Listen_Frame();
   return true;
 }
@@ -252,292 +222,200 @@ void BagPack_View::AfterStory_Music() { Music_To("chupbc.mp3", true); }
 
 void BagPack_View::Throw_In_Bag(Node* item) {
   Bin_Throw(this, item, Container::bag);
-  Schedule("rendomsound", 0.25f);
-  Schedule("Dustbin_Particle", 1);
+  Schedule(&Activity_Frame::rendomsound, 0.25f);
+  Schedule(&BagPack_View::Dustbin_Particle, 1);
 }
 
-// Touch began.
-
-void BagPack_View::Step_Began(Vec2 p) {
-  if (Skip(p)) return;
-  Dressing_Began(p);
-  if (Packing_Began(p)) return;
-  Drink_Began(p);
+// The steps, in the order every touch walks them.
+void BagPack_View::Make_Steps() {
+  const auto own = [this](void (BagPack_View::*m)()) { return Own(m); };
+  const auto into_bag = [this](Sprite* BagPack_View::*item, void (BagPack_View::*then)()) {
+    return [this, item, then] {
+      Throw_In_Bag(this->*item);
+      if (then) (this->*then)();
+    };
+  };
+  Add_Steps({
+      // Dressing.
+      Tap_Step{.ready = 5000, .target = &Skip_Button, .busy = 0, .sound = kWoodClick, .hint = 1,
+               .then = own(&BagPack_View::Skip_Story), .ends_touch = true},
+      Tap_Step{.ready = 0, .target = &Wardrobe, .busy = 1, .hint = 2, .then = own(&BagPack_View::Open_Wardrobe)},
+      Tap_Step{.ready = 2, .target = &Popup_Dress, .busy = 3, .sound = kWoodClick, .hint = 1,
+               .then = own(&BagPack_View::Take_Dress)},
+      Tap_Step{.ready = 4, .target = &Popup_Shoes, .busy = 5, .sound = kWoodClick, .hint = 3,
+               .then = own(&BagPack_View::Take_Shoes)},
+      Drag_Step{.ready = 5, .grip = &Dress_Card, .holding = 6, .target = &Body_Zone, .landed = 7,
+                .home = {kDressCardHome}, .hint = 2, .landed_then = own(&BagPack_View::Dress_On)},
+      Drag_Step{.ready = 8, .grip = &Shoes_Card, .holding = 9, .target = &Feet_Zone, .landed = 10,
+                .home = {kShoesCardHome}, .hint = 3, .landed_then = own(&BagPack_View::Shoes_On)},
+      // Packing.
+      Tap_Step{.ready = 11, .target = &Wardrobe, .busy = 12, .hint = 1, .then = own(&BagPack_View::Reopen_Wardrobe)},
+      Tap_Step{.ready = 13, .target = &Popup_Bag, .busy = 14, .hint = 2, .then = own(&BagPack_View::Take_Bag)},
+      Tap_Step{.ready = 15, .target = &Cabinet_Doors[0], .busy = 16, .sound = kWoodClick, .hint = 1,
+               .then = own(&BagPack_View::Open_Cabinet)},
+      Drag_Step{.ready = 0, .grip = &Purse, .holding = 1, .target = &Bag_Zone, .landed = 2, .home = {kPurseHome},
+                .land_sound = nullptr, .picked = [this] { Hold_Hopping(&BagPack_View::TrashScale_1, Purse, Key); },
+                .landed_then = into_bag(&BagPack_View::Purse, nullptr),
+                .returned = [this] { Hop_Again(&BagPack_View::TrashScale_1); },
+                .key = {&Purse_Flag, 21}, .ends_touch = true},
+      Drag_Step{.ready = 0, .grip = &Key, .holding = 1, .target = &Bag_Zone, .landed = 2, .home = {kKeyHome},
+                .land_sound = nullptr, .picked = [this] { Hold_Hopping(&BagPack_View::TrashScale_2, Key, Purse); },
+                .landed_then = into_bag(&BagPack_View::Key, nullptr),
+                .returned = [this] { Hop_Again(&BagPack_View::TrashScale_2); },
+                .key = {&Key_Flag, 21}, .ends_touch = true},
+      Own_Step{.moved = [this](Vec2) { Both_In_The_Bag(); }},
+      Tap_Step{.ready = 23, .target = &Wardrobe, .busy = 24, .hint = 2, .then = own(&BagPack_View::Open_For_The_Mat)},
+      Drag_Step{.ready = 25, .grip = &Yoga_Mat, .holding = 26, .target = &Bag_Zone, .landed = 27, .home = {kMatHome},
+                .land_sound = nullptr, .hint = 3.5f, .picked = [this] { Yoga_Mat->set_z(5); },
+                .landed_then = into_bag(&BagPack_View::Yoga_Mat, &BagPack_View::Mat_Packed),
+                .returned = [this] { Schedule(&BagPack_View::YogamatZorder_Decrease, 0.5f); }},
+      Drag_Step{.ready = 28, .grip = &Mobile, .holding = 29, .target = &Bag_Zone, .landed = 30, .home = {kPhoneHome},
+                .land_sound = nullptr, .hint = 2, .picked = [this] { Mobile->set_z(6); },
+                .landed_then = into_bag(&BagPack_View::Mobile, &BagPack_View::Phone_Packed)},
+      // The drink.
+      Tap_Step{.ready = 31, .target = &Empty_Bottle, .busy = 32, .hint = 2, .then = own(&BagPack_View::Open_Mixer)},
+  });
+  Add_Steps(Mixer.Steps());
+  Add_Steps({
+      Drag_Step{.ready = 46, .grip = &Juice_Bottle, .holding = 47, .target = &Bag_Zone, .landed = 48,
+                .home = {kBottleHome}, .land_sound = nullptr, .picked = [this] { Juice_Bottle->set_z(6); },
+                .landed_then = into_bag(&BagPack_View::Juice_Bottle, &BagPack_View::Drink_Packed)},
+  });
 }
 
-bool BagPack_View::Skip(Vec2 p) {
-  if (GenVar != 5000 || !Hit(Skip_Button, p)) return false;
-  GenVar = 0;
-  Play_Effect("button_touch_Wood.mp3");
+void BagPack_View::Skip_Story() {
   Story.Story_Label->set_visible(false);
   Story_Panel->set_visible(false);
   Skip_Button->stop_all_actions();
   Skip_Button->set_visible(false);
   Skip_Button->set_position(DP(2500, 2500));
   Music_To("BGM_game3_brisk.mp3", true);
-  Arm_Setters(0);
+}
+
+void BagPack_View::Open_Wardrobe() {
+  Wardrobe_Dim->run(After(1, act::show()));
+  Wardrobe_Popup->run(After(1, act::scale_to(1, 1)));
+  Mom_Skeleton->run(act::move_by(1, DP(-500, 0)));
+  Schedule(Effect_Method::ToolBack_Sound, 0.01f);
+  Schedule(Effect_Method::ToolCome_Sound, 1);
+}
+
+void BagPack_View::Take_Dress() {
+  Popup_Dress->run(act::ease_back_in(act::scale_to(1, 0)));
+  Schedule(&Activity_Frame::rendomsound, 0.01f);
+}
+
+void BagPack_View::Take_Shoes() {
+  Popup_Shoes->run(act::ease_back_in(act::scale_to(1, 0)));
+  Wardrobe_Popup->run(After(1, act::scale_to(1, 0)));
+  Wardrobe_Dim->run(After(2, act::hide()));
+  Mom_Skeleton->run(After(2, act::move_by(1, DP(500, 0))));
+  for (Sprite* s : {Side_Panel, Dress_Card, Shoes_Card}) s->run(After(2, act::move_by(1, DP(-500, 0))));
+  Schedule(&Activity_Frame::rendomsound, 0.01f);
+  Schedule(Effect_Method::ToolBack_Sound, 0.01f);
+  Schedule(Effect_Method::ToolCome_Sound, 2);
+}
+
+void BagPack_View::Dress_On() {
+  Dress_Card->run(act::sequence(act::jump_to(1, DP(117.599304f, 635.49292f), 100, 1), act::hide()));
+  Body_Zone->set_position(DP(2000, 2000));
+  Schedule(&BagPack_View::Cloths_Animation, 1);
+  Schedule(&Activity_Frame::Etc_Method, 1);
+}
+
+void BagPack_View::Shoes_On() {
+  Shoes_Card->run(act::sequence(act::jump_to(1, DP(111.599312f, 39.662239f), 100, 1), act::hide()));
+  Feet_Zone->set_position(DP(2000, 2000));
+  Mom_Skeleton->run(After(2, act::move_by(1, DP(-500, 0))));
+  Side_Panel->run(After(2, act::move_by(1, DP(500, 0))));
+  Schedule(&BagPack_View::Shoes_Animation, 1);
+  Schedule(&Activity_Frame::Etc_Method, 1);
+}
+
+void BagPack_View::Reopen_Wardrobe() {
+  Wardrobe_Dim->set_visible(true);
+  Wardrobe_Popup->run(act::scale_to(1, 1));
+  Schedule(Effect_Method::ToolCome_Sound, 0.01f);
+}
+
+void BagPack_View::Take_Bag() {
+  Popup_Bag->set_visible(false);
+  Wardrobe_Popup->run(act::scale_to(1, 0));
+  Wardrobe_Dim->run(After(1, act::hide()));
+  Hand_Bag->run(After(1, act::move_by(1, DP(-500, 0))));
+  Schedule(&Activity_Frame::rendomsound, 0.01f);
+  Schedule(Effect_Method::ToolBack_Sound, 0.01f);
+  Schedule(Effect_Method::ToolCome_Sound, 1);
+}
+
+void BagPack_View::Open_Cabinet() {
+  Cabinet_Doors[0]->set_visible(false);
+  for (Sprite* s : {Cabinet_Open, Purse, Key}) s->set_visible(true);
+  TrashScale_1(0);
+  TrashScale_2(0);
+  Schedule(Effect_Method::ToolBack_Sound, 0.01f);
+  Schedule(Effect_Method::ToolCome_Sound, 1);
+}
+
+// The purse and the key hop until one is taken; a hop due after a let-go would start in the hand.
+void BagPack_View::Hold_Hopping(void (BagPack_View::*hop)(float), Sprite* item, Sprite* other) {
+  Unschedule(hop);
+  item->stop_all_actions();
+  item->set_z(5);
+  other->set_z(2);
+}
+
+void BagPack_View::Hop_Again(void (BagPack_View::*hop)(float)) {
+  Schedule(hop, 0.5f);
+  Schedule(&BagPack_View::TrashZorder_Decrease, 0.5f);
+}
+
+void BagPack_View::Both_In_The_Bag() {
+  if (Purse_Flag != 2 || Key_Flag != 2) return;
+  Step_To(22);
+  Purse_Flag = Key_Flag = 3;
+  Cabinet_Open->set_visible(false);
+  Cabinet_Doors[0]->set_visible(true);
+  Mom_Skeleton->run(After(1, act::move_by(1, DP(500, 0))));
+  Bubble.Show_Wish(0, 2);
   Stop_Hint();
-  Hint_After(1);
-  return true;
+  Hint_After(2);
 }
 
-void BagPack_View::Dressing_Began(Vec2 p) {
-  if (GenVar == 0 && Hit(Wardrobe, p)) {
-    Step_To(1);
-    Play_Click();
-    Wardrobe_Dim->run(After(1, act::show()));
-    Wardrobe_Popup->run(After(1, act::scale_to(1, 1)));
-    Mom_Skeleton->run(act::move_by(1, DP(-500, 0)));
-    Schedule("ToolBack_Sound", 0.01f);
-    Schedule("ToolCome_Sound", 1);
-    Stop_Hint();
-    Hint_After(2);
-  }
-  if (GenVar == 2 && Hit(Popup_Dress, p)) {
-    Step_To(3);
-    Play_Effect("button_touch_Wood.mp3");
-    Popup_Dress->run(act::ease_back_in(act::scale_to(1, 0)));
-    Schedule("rendomsound", 0.01f);
-    Stop_Hint();
-    Hint_After(1);
-  }
-  if (GenVar == 4 && Hit(Popup_Shoes, p)) {
-    Step_To(5);
-    Play_Effect("button_touch_Wood.mp3");
-    Popup_Shoes->run(act::ease_back_in(act::scale_to(1, 0)));
-    Wardrobe_Popup->run(After(1, act::scale_to(1, 0)));
-    Wardrobe_Dim->run(After(2, act::hide()));
-    Mom_Skeleton->run(After(2, act::move_by(1, DP(500, 0))));
-    for (Sprite* s : {Side_Panel, Dress_Card, Shoes_Card}) s->run(After(2, act::move_by(1, DP(-500, 0))));
-    Schedule("rendomsound", 0.01f);
-    Schedule("ToolBack_Sound", 0.01f);
-    Schedule("ToolCome_Sound", 2);
-    Stop_Hint();
-    Hint_After(3);
-  }
-  if (GenVar == 5 && Hit(Dress_Card, p)) {
-    Step_To(6);
-    Pick_Up(Dress_Card);
-    Play_Click();
-    Stop_Hint();
-  }
-  if (GenVar == 8 && Hit(Shoes_Card, p)) {
-    Step_To(9);
-    Pick_Up(Shoes_Card);
-    Play_Click();
-    Stop_Hint();
-  }
+void BagPack_View::Open_For_The_Mat() {
+  Wardrobe_Dim->run(After(1, act::show()));
+  Wardrobe_Popup->run(After(1, act::scale_to(1, 1)));
+  Mom_Skeleton->run(act::move_by(1, DP(-500, 0)));
+  Bubble.Take_Away(0);
+  Hand_Bag->set_z(2);
+  Schedule(Effect_Method::ToolBack_Sound, 0.01f);
+  Schedule(Effect_Method::ToolCome_Sound, 1);
 }
 
-bool BagPack_View::Packing_Began(Vec2 p) {
-  if (GenVar == 11 && Hit(Wardrobe, p)) {
-    Step_To(12);
-    Play_Click();
-    Wardrobe_Dim->set_visible(true);
-    Wardrobe_Popup->run(act::scale_to(1, 1));
-    Schedule("ToolCome_Sound", 0.01f);
-    Stop_Hint();
-    Hint_After(1);
-  }
-  if (GenVar == 13 && Hit(Popup_Bag, p)) {
-    Step_To(14);
-    Play_Click();
-    Popup_Bag->set_visible(false);
-    Wardrobe_Popup->run(act::scale_to(1, 0));
-    Wardrobe_Dim->run(After(1, act::hide()));
-    Hand_Bag->run(After(1, act::move_by(1, DP(-500, 0))));
-    Schedule("rendomsound", 0.01f);
-    Schedule("ToolBack_Sound", 0.01f);
-    Schedule("ToolCome_Sound", 1);
-    Stop_Hint();
-    Hint_After(2);
-  }
-  if (GenVar == 15 && Hit(Cabinet_Doors[0], p)) {
-    Step_To(16);
-    Play_Effect("button_touch_Wood.mp3");
-    Cabinet_Doors[0]->set_visible(false);
-    for (Sprite* s : {Cabinet_Open, Purse, Key}) s->set_visible(true);
-    TrashScale_1(0);
-    TrashScale_2(0);
-    Schedule("ToolBack_Sound", 0.01f);
-    Schedule("ToolCome_Sound", 1);
-    Stop_Hint();
-    Hint_After(1);
-  }
-  if (GenVar == 21) {
-    struct Item {
-      int& flag;
-      Sprite* node;
-      Sprite* other;
-      const char* hop;
-    };
-    for (Item item : {Item{Purse_Flag, Purse, Key, "TrashScale_1"}, Item{Key_Flag, Key, Purse, "TrashScale_2"}}) {
-      if (item.flag != 0 || !Hit(item.node, p)) continue;
-      item.flag = 1;
-      unschedule(item.hop);  // a hop due after a let-go would start in the hand
-      item.node->stop_all_actions();
-      item.node->set_z(5);
-      item.other->set_z(2);
-      Play_Click();
-      Stop_Hint();
-      return true;  // the touch does nothing more
-    }
-  }
-  if (GenVar == 23 && Hit(Wardrobe, p)) {
-    Step_To(24);
-    Play_Click();
-    Wardrobe_Dim->run(After(1, act::show()));
-    Wardrobe_Popup->run(After(1, act::scale_to(1, 1)));
-    Mom_Skeleton->run(act::move_by(1, DP(-500, 0)));
-    Bubble.Take_Away(0);
-    Hand_Bag->set_z(2);
-    Schedule("ToolBack_Sound", 0.01f);
-    Schedule("ToolCome_Sound", 1);
-    Stop_Hint();
-    Hint_After(2);
-  }
-  if (GenVar == 25 && Hit(Yoga_Mat, p)) {
-    Step_To(26);
-    Pick_Up(Yoga_Mat);
-    Play_Click();
-    Yoga_Mat->set_z(5);
-    Stop_Hint();
-  }
-  if (GenVar == 28 && Hit(Mobile, p)) {
-    Step_To(29);
-    Pick_Up(Mobile);
-    Play_Click();
-    Mobile->set_z(6);
-    Stop_Hint();
-  }
-  return false;
+void BagPack_View::Mat_Packed() {
+  Wardrobe_Popup->run(After(1.5f, act::scale_to(1, 0)));
+  Wardrobe_Dim->run(After(2.5f, act::hide()));
+  Mom_Skeleton->run(After(2.5f, act::move_by(1, DP(500, 0))));
+  Bubble.Show_Wish(1, 3.5f);
 }
 
-void BagPack_View::Drink_Began(Vec2 p) {
-  if (GenVar == 31 && Hit(Empty_Bottle, p)) {
-    Step_To(32);
-    Play_Click();
-    Play_Effect("tool_aayu.mp3");
-    Bubble.Take_Away(2);
-    Home_Button->set_position(DP(1063.098427f, 959.915344f));
-    More_Button->set_position(DP(1537.599121f, 959.915344f));
-    Mixer.Open();
-    for (Sprite* s : {Glass_Bottle, Bottle_Cap}) s->run(act::move_by(1, DP(0, 500)));
-    Stop_Hint();
-    Hint_After(2);
-  }
-  Mixer.Began(p);
-  if (GenVar == 46 && Hit(Juice_Bottle, p)) {
-    Step_To(47);
-    Pick_Up(Juice_Bottle);
-    Play_Click();
-    Juice_Bottle->set_z(6);
-    Stop_Hint();
-  }
+void BagPack_View::Phone_Packed() {
+  Hand_Bag->run(After(1, act::move_by(1, DP(500, 0))));
+  Bubble.Pass(1, 2, 1, 2);
 }
 
-// Touch moved.
-
-void BagPack_View::Step_Moved(Vec2 p) {
-  Dressing_Moved(p);
-  Packing_Moved(p);
-  Drink_Moved(p);
+void BagPack_View::Open_Mixer() {
+  Play_Effect("tool_aayu.mp3");
+  Bubble.Take_Away(2);
+  Home_Button->set_position(DP(1063.098427f, 959.915344f));
+  More_Button->set_position(DP(1537.599121f, 959.915344f));
+  Mixer.Open();
+  for (Sprite* s : {Glass_Bottle, Bottle_Cap}) s->run(act::move_by(1, DP(0, 500)));
 }
 
-void BagPack_View::Dressing_Moved(Vec2 p) {
-  if (GenVar == 6) {
-    Dress_Card->set_position(p);
-    if (Meet(Dress_Card, Body_Zone)) {
-      Step_To(7);
-      Play_Effect("open_the_popup.mp3");
-      Dress_Card->run(act::sequence(act::jump_to(1, DP(117.599304f, 635.49292f), 100, 1), act::hide()));
-      Body_Zone->set_position(DP(2000, 2000));
-      Schedule("Cloths_Animation", 1);
-      Schedule("Etc_Method", 1);
-      Stop_Hint();
-      Hint_After(2);
-    }
-  }
-  if (GenVar == 9) {
-    Shoes_Card->set_position(p);
-    if (Meet(Shoes_Card, Feet_Zone)) {
-      Step_To(10);
-      Shoes_Card->run(act::sequence(act::jump_to(1, DP(111.599312f, 39.662239f), 100, 1), act::hide()));
-      Feet_Zone->set_position(DP(2000, 2000));
-      Play_Effect("open_the_popup.mp3");
-      Mom_Skeleton->run(After(2, act::move_by(1, DP(-500, 0))));
-      Side_Panel->run(After(2, act::move_by(1, DP(500, 0))));
-      Schedule("Shoes_Animation", 1);
-      Schedule("Etc_Method", 1);
-      Stop_Hint();
-      Hint_After(3);
-    }
-  }
-}
-
-void BagPack_View::Packing_Moved(Vec2 p) {
-  if (Purse_Flag == 1) {
-    Purse->set_position(p);
-    if (Meet(Purse, Bag_Zone)) {
-      Purse_Flag = 2;
-      Throw_In_Bag(Purse);
-    }
-  }
-  if (Key_Flag == 1) {
-    Key->set_position(p);
-    if (Meet(Key, Bag_Zone)) {
-      Key_Flag = 2;
-      Throw_In_Bag(Key);
-    }
-  }
-  if (Purse_Flag == 2 && Key_Flag == 2) {
-    Step_To(22);
-    Purse_Flag = Key_Flag = 3;
-    Cabinet_Open->set_visible(false);
-    Cabinet_Doors[0]->set_visible(true);
-    Mom_Skeleton->run(After(1, act::move_by(1, DP(500, 0))));
-    Bubble.Show_Wish(0, 2);
-    Stop_Hint();
-    Hint_After(2);
-  }
-  if (GenVar == 26) {
-    Yoga_Mat->set_position(p);
-    if (Meet(Yoga_Mat, Bag_Zone)) {
-      Step_To(27);
-      Throw_In_Bag(Yoga_Mat);
-      Wardrobe_Popup->run(After(1.5f, act::scale_to(1, 0)));
-      Wardrobe_Dim->run(After(2.5f, act::hide()));
-      Mom_Skeleton->run(After(2.5f, act::move_by(1, DP(500, 0))));
-      Bubble.Show_Wish(1, 3.5f);
-      Stop_Hint();
-      Hint_After(3.5f);
-    }
-  }
-  if (GenVar == 29) {
-    Mobile->set_position(p);
-    if (Meet(Mobile, Bag_Zone)) {
-      Step_To(30);
-      Throw_In_Bag(Mobile);
-      Hand_Bag->run(After(1, act::move_by(1, DP(500, 0))));
-      Bubble.Pass(1, 2, 1, 2);
-      Stop_Hint();
-      Hint_After(2);
-    }
-  }
-}
-
-void BagPack_View::Drink_Moved(Vec2 p) {
-  Mixer.Moved(p);
-  if (GenVar == 47) {
-    Juice_Bottle->set_position(p);
-    if (Meet(Juice_Bottle, Bag_Zone)) {
-      Step_To(48);
-      Throw_In_Bag(Juice_Bottle);
-      Bring_Next_Button();
-      Schedule("View_End_Method", 1);
-      Stop_Hint();
-    }
-  }
+void BagPack_View::Drink_Packed() {
+  Bring_Next_Button();
+  Schedule(&Activity_Frame::View_End_Method, 1);
 }
 
 // The juice pours into the glass bottle, which is capped and cleared away with the popup; the
@@ -551,55 +429,4 @@ void BagPack_View::Pour_Into_Bottle() {
   Juice_Bottle->run(After(6, act::show()));
   Hand_Bag->run(After(7, act::move_by(1, DP(-500, 0))));
   Hint_After(8);
-}
-
-// Touch ended.
-
-void BagPack_View::Step_Ended(Vec2) {
-  Dressing_Ended();
-  Packing_Ended();
-  Drink_Ended();
-}
-
-void BagPack_View::Dressing_Ended() {
-  if (GenVar == 6) {
-    Step_To(5);
-    Return_Home(Dress_Card, kDressCardHome);
-  }
-  if (GenVar == 9) {
-    Step_To(8);
-    Return_Home(Shoes_Card, kShoesCardHome);
-  }
-}
-
-void BagPack_View::Packing_Ended() {
-  if (Purse_Flag == 1) {
-    Purse_Flag = 0;
-    Return_Home(Purse, kPurseHome);
-    Schedule("TrashScale_1", 0.5f);
-    Schedule("TrashZorder_Decrease", 0.5f);
-  }
-  if (Key_Flag == 1) {
-    Key_Flag = 0;
-    Return_Home(Key, kKeyHome);
-    Schedule("TrashScale_2", 0.5f);
-    Schedule("TrashZorder_Decrease", 0.5f);
-  }
-  if (GenVar == 26) {
-    Step_To(25);
-    Return_Home(Yoga_Mat, kMatHome);
-    Schedule("YogamatZorder_Decrease", 0.5f);
-  }
-  if (GenVar == 29) {
-    Step_To(28);
-    Return_Home(Mobile, kPhoneHome);
-  }
-}
-
-void BagPack_View::Drink_Ended() {
-  Mixer.Ended({});
-  if (GenVar == 47) {
-    Step_To(46);
-    Return_Home(Juice_Bottle, kBottleHome);
-  }
 }

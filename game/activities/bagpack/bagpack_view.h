@@ -8,9 +8,9 @@
 
 #include <span>
 
-#include "game/activities/bagpack/label_text.h"
-#include "game/activities/bagpack/recipe_mixer.h"
-#include "game/activities/bagpack/thought_bubble.h"
+#include "game/shared/label_text.h"
+#include "game/shared/recipe_mixer.h"
+#include "game/shared/thought_bubble.h"
 #include "game/frame/activity_frame.h"
 #include "platform/skeleton.h"
 
@@ -92,31 +92,32 @@ class BagPack_View : public Activity_Frame {
   std::span<const HintCase> hint_cases() const override;
   std::span<const BurstCase> burst_cases() const override;
   std::span<const SetterCase> setter_cases() const override;
-  std::function<void(float)> own_method(const std::string& name) override;
-  void Step_Began(platform::Vec2 p) override;
-  void Step_Moved(platform::Vec2 p) override;
-  void Step_Ended(platform::Vec2 p) override;
-
  private:
-  void Hint_After(float delay) { Schedule("GenRightPointer_Method", delay); }
-
   void Make_Room();
   void Make_Story();
   void Make_Wardrobe_Popup();
   void Make_Bottle();
   void Make_Dressing_Panel();
+  void Make_Steps();
 
-  bool Skip(platform::Vec2 p);
-  void Dressing_Began(platform::Vec2 p);
-  bool Packing_Began(platform::Vec2 p);  // true when the touch picked up the purse or the key
-  void Drink_Began(platform::Vec2 p);
-  void Dressing_Moved(platform::Vec2 p);
-  void Packing_Moved(platform::Vec2 p);
-  void Drink_Moved(platform::Vec2 p);
-  void Dressing_Ended();
-  void Packing_Ended();
-  void Drink_Ended();
-
+  // The steps' own parts.
+  void Skip_Story();
+  void Open_Wardrobe();
+  void Take_Dress();
+  void Take_Shoes();
+  void Dress_On();
+  void Shoes_On();
+  void Reopen_Wardrobe();
+  void Take_Bag();
+  void Open_Cabinet();
+  void Hold_Hopping(void (BagPack_View::*hop)(float), platform::Sprite* item, platform::Sprite* other);
+  void Hop_Again(void (BagPack_View::*hop)(float));
+  void Both_In_The_Bag();
+  void Open_For_The_Mat();
+  void Mat_Packed();
+  void Phone_Packed();
+  void Open_Mixer();
+  void Drink_Packed();
   void Throw_In_Bag(platform::Node* item);
   void Pour_Into_Bottle();
 };

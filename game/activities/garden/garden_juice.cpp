@@ -1,50 +1,34 @@
 // The garden's parts of the sandwich (steps 38 to 53), then steps 54 to 81: the juice made in
 // the mixer, the labour pains, the phone call and the ambulance.
+#include "game/activities/garden/garden_tables.h"
 #include "game/activities/garden/garden_view.h"
 #include "game/app/globals.h"
 #include "game/frame/sounds.h"
+#include "game/frame/toolkit.h"
 #include "platform/action.h"
 
 using namespace platform;
 
-namespace {
-
-const Vec2 kJuiceBoxPlace{693.59906f, 535.436584f};
-
-Act At(float delay, Act then) { return act::sequence(act::delay(delay), std::move(then)); }
-Act Flash(float from, float shown) {
-  return act::sequence(act::delay(from), act::show(), act::delay(shown), act::hide());
-}
-
-// Steps 74, 76 and 78 take key 9 into digit places 1 to 3; step 80 takes key 12 and calls.
-struct Key_Step {
-  int ready, key, digit;
-};
-const Key_Step kDialling[] = {{74, 9, 0}, {76, 9, 1}, {78, 9, 2}, {80, 12, -1}};
-
-}  // namespace
+using namespace garden;
 
 void Garden_View::Sandwich_Opened() {
   Dim_Back->set_visible(true);
-  Schedule("Etc_Method", 0.5f);
+  Schedule(&Activity_Frame::Etc_Method, 0.5f);
 }
 
 void Garden_View::Sandwich_Served() {
   Bubble.Take_Away(Wish_Sandwich);
   Bubble.Show_Wish(Wish_Juice, 10.5f);
-  Dim_Back->run(At(3, act::hide()));
-  Schedule("Eating_Sound", 3);
+  Dim_Back->run(After(3, act::hide()));
+  Schedule(Effect_Method::Eating_Sound, 3);
   for (int k = 1; k <= 5; ++k) Eating_Frames[k - 1]->run(Flash(2.5f + 0.5f * k, 0.5f));
-  Schedule("Yoga_Animation", 5.5f);
-  Schedule_Repeat("Breath_Sound", 2.5f, 1, 5.5f);
-  Schedule("Normal_Animation", 10.5f);
-  Schedule("GenRightPointer_Method", 10.5f);
-  Arm_Setters(GenVar);
+  Schedule(&Garden_View::Yoga_Animation, 5.5f);
+  Schedule_Repeat(Effect_Method::Breath_Sound, 2.5f, 1, 5.5f);
+  Schedule(&Garden_View::Normal_Animation, 10.5f);
+  Hint_After(10.5f);
 }
 
 void Garden_View::Open_Mixer() {
-  GenVar = 55;
-  Play_Click();
   Play_Effect("tool_aayu.mp3");
   Bubble.Take_Away(Wish_Juice);
   Home_Button->set_position(Design_Point(1063.098427f, 959.915344f));
@@ -52,9 +36,6 @@ void Garden_View::Open_Mixer() {
   Mixer.Open();
   for (Sprite* part : {Glass_Top, Juice_Cap, Orange_Stick, Glass_Back})
     part->run(act::move_by(1, Design_Point(0, 500)));
-  Arm_Setters(GenVar);
-  Stop_Hint();
-  Schedule("GenRightPointer_Method", 2);
 }
 
 // The mixer pours its jar and clears its popup away; the bottle's parts are the garden's.
@@ -66,74 +47,52 @@ void Garden_View::Juice_Poured() {
                                 act::move_by(1, Design_Point(0, -500)));
   Juice_Cap->run(cap);
   Orange_Stick->run(cap);
-  for (Sprite* part : {Glass_Top, Glass_Back}) part->run(At(5, act::move_by(1, Design_Point(0, -500))));
-  Juice_Box->run(At(7, act::hide()));
-  Juice_Bottle->run(At(7, act::show()));
-  Schedule("GenRightPointer_Method", 7);
+  for (Sprite* part : {Glass_Top, Glass_Back}) part->run(After(5, act::move_by(1, Design_Point(0, -500))));
+  Juice_Box->run(After(7, act::hide()));
+  Juice_Bottle->run(After(7, act::show()));
+  Hint_After(7);
 }
 
 void Garden_View::Drink_Juice() {
-  GenVar = 71;
-  Play_Effect("open_the_popup.mp3");
   Juice_Bottle->run(act::sequence(act::jump_to(1, Design_Point(412.799164f, 631.887268f), 150, 1), act::delay(3),
                                   act::move_to(1, Design_Point(kJuiceBoxPlace.x, kJuiceBoxPlace.y))));
   Bubble.Pass(Wish_Juice, Wish_Mobile, 0, 8);
-  Schedule("Drinking_Sound", 1);
-  Schedule("Yoga_Animation", 3);
-  Schedule_Repeat("Breath_Sound", 2.5f, 1, 3);
-  Schedule("Etc_Method", 4);
-  Schedule("Pain_Animation", 8);
-  Music_Notes->run(At(8, act::hide()));
-  Schedule("STOP_SleepingMusic_Var_Method", 8);
+  Schedule(Effect_Method::Drinking_Sound, 1);
+  Schedule(&Garden_View::Yoga_Animation, 3);
+  Schedule_Repeat(Effect_Method::Breath_Sound, 2.5f, 1, 3);
+  Schedule(&Activity_Frame::Etc_Method, 4);
+  Schedule(&Garden_View::Pain_Animation, 8);
+  Music_Notes->run(After(8, act::hide()));
+  Schedule(&Garden_View::STOP_SleepingMusic_Var_Method, 8);
   Headphones_On->run(
-      At(8, act::spawn(act::rotate_by(1, -360), act::move_by(1, Design_Point(0, -550)))));
-  Stop_Hint();
-  Schedule("GenRightPointer_Method", 8);
-  Arm_Setters(GenVar);
+      After(8, act::spawn(act::rotate_by(1, -360), act::move_by(1, Design_Point(0, -550)))));
 }
 
-void Garden_View::Phone_Began(Vec2 p) {
-  if (GenVar == 72 && Mobile->bounding_box().contains(p)) {
-    GenVar = 73;
-    Play_Click();
-    Play_Effect("tool_aayu.mp3");
-    Dim_Back->set_visible(true);
-    Phone_Screen->set_visible(true);
-    for (Sprite* key : Phone_Keys) key->run(act::scale_to(1, 1));
-    for (Sprite* shadow : Number_Shadows) shadow->run(act::scale_to(1, 1));
-    Schedule("Etc_Method", 0.5f);
-    Stop_Hint();
-    Schedule("GenRightPointer_Method", 1);
-    Arm_Setters(GenVar);
-  }
-  for (const Key_Step& s : kDialling) {
-    if (GenVar != s.ready || !Phone_Keys[s.key - 1]->bounding_box().contains(p)) continue;
-    GenVar = s.ready + 1;
-    Play_Effect("Dial_Number.mp3");
-    Stop_Hint();
-    if (s.digit < 0) {
-      Call_The_Ambulance();
-      continue;
-    }
-    Shadow_Numbers[s.digit]->set_visible(true);
-    Number_Shadows[s.digit]->set_visible(false);
-    Schedule("Etc_Method", 0.5f);
-    Schedule("GenRightPointer_Method", 1);
-    Arm_Setters(GenVar);
-  }
+void Garden_View::Open_Phone() {
+  Play_Effect("tool_aayu.mp3");
+  Dim_Back->set_visible(true);
+  Phone_Screen->set_visible(true);
+  for (Sprite* key : Phone_Keys) key->run(act::scale_to(1, 1));
+  for (Sprite* shadow : Number_Shadows) shadow->run(act::scale_to(1, 1));
+  Schedule(&Activity_Frame::Etc_Method, 0.5f);
+}
+
+void Garden_View::Dial(int digit) {
+  Shadow_Numbers[digit]->set_visible(true);
+  Number_Shadows[digit]->set_visible(false);
+  Schedule(&Activity_Frame::Etc_Method, 0.5f);
 }
 
 void Garden_View::Call_The_Ambulance() {
   Bubble.Take_Away(Wish_Mobile);
-  Schedule("Calling_Sound", 1);
-  Schedule("Service_Sound", 3);
-  Schedule("Ambulance_Sound", 8);
-  for (Sprite* key : Phone_Keys) key->run(At(8, act::scale_to(1, 0)));
-  for (Sprite* digit : Shadow_Numbers) digit->run(At(8, act::scale_to(1, 0)));
-  Schedule("GenRightPointer_Method", 8);
-  Dim_Back->run(At(9, act::hide()));
-  Phone_Screen->run(At(9, act::hide()));
-  Ambulance->run(At(15, act::move_by(1, Design_Point(500, 0))));
-  Schedule("View_End_Method", 16);
+  Schedule(Effect_Method::Calling_Sound, 1);
+  Schedule(Effect_Method::Service_Sound, 3);
+  Schedule(Effect_Method::Ambulance_Sound, 8);
+  for (Sprite* key : Phone_Keys) key->run(After(8, act::scale_to(1, 0)));
+  for (Sprite* digit : Shadow_Numbers) digit->run(After(8, act::scale_to(1, 0)));
+  Dim_Back->run(After(9, act::hide()));
+  Phone_Screen->run(After(9, act::hide()));
+  Ambulance->run(After(15, act::move_by(1, Design_Point(500, 0))));
+  Schedule(&Activity_Frame::View_End_Method, 16);
   Bring_Next_Button();  // after its 16 s wait; Action_Var becomes 3 now
 }

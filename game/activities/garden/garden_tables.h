@@ -38,6 +38,13 @@ extern const Picnic_Row kPicnic[7];
 inline constexpr Vec2 kPicnicSpot{384, 116.281898f};
 inline constexpr Vec2 kPicnicParked{1184, 116.281898f};
 
+// Where things rest and where a release takes them.
+inline constexpr Vec2 kBroomPlace{389.999146f, 292.957886f};
+inline constexpr Vec2 kBottlePlace{45.59935f, 412.845154f};
+inline constexpr Vec2 kFullGlass{316.799225f, 214.53537f};
+inline constexpr Vec2 kHeadphonesPlace{643.199036f, 187.493149f};
+inline constexpr Vec2 kJuiceBoxPlace{693.59906f, 535.436584f};
+
 // The phone's keys: key k (from 1) in column (k - 1) % 3 and row (k - 1) / 3.
 extern const float kKeyColumns[3];
 extern const float kKeyRows[4];

@@ -1,13 +1,12 @@
 #include "game/activities/garden/garden_view.h"
 
-#include <cstdio>
-
 #include "game/activities/garden/garden_tables.h"
 #include "game/app/globals.h"
 #include "game/app/nodes.h"
 #include "game/app/scene_factory.h"
 #include "game/frame/mood.h"
 #include "game/frame/sounds.h"
+#include "game/shared/sprite_rows.h"
 #include "platform/action.h"
 #include "platform/audio.h"
 
@@ -16,47 +15,9 @@ using namespace garden;
 
 namespace {
 
-// A picture of a one-based series such as "garbage_0%d.png".
-std::string Series(const char* format, int k) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, k);
-  return name;
-}
-
-Sprite* Uniform(Node* parent, const std::string& picture, Vec2 at, float s = 1, int z = 0) {
-  Sprite* sprite = Add_Sprite(parent, picture.c_str(), Design_Point(at.x, at.y), z);
-  sprite->set_scale(Design_Scale() * s);
-  return sprite;
-}
-
-Sprite* Per_Axis(Node* parent, const std::string& picture, Vec2 at, float sx, float sy, int z = 0) {
-  Sprite* sprite = Add_Sprite(parent, picture.c_str(), Design_Point(at.x, at.y), z);
-  sprite->set_scale(Design_ScaleX() * sx, Design_ScaleY() * sy);
-  return sprite;
-}
-
-Sprite* Hidden(Sprite* sprite) {
-  sprite->set_visible(false);
-  return sprite;
-}
-
 Act Pulse(float grown, float rest) {
   return act::repeat_forever(act::sequence(act::scale_to(0.5f, grown), act::scale_to(0.5f, rest)));
 }
-
-using Own_Method = void (Garden_View::*)(float);
-struct Own_Row {
-  const char* name;
-  Own_Method method;
-};
-const Own_Row kOwnMethods[] = {
-    {"Normal_Animation", &Garden_View::Normal_Animation},
-    {"Yoga_Animation", &Garden_View::Yoga_Animation},
-    {"Pain_Animation", &Garden_View::Pain_Animation},
-    {"BroomParticle_Method", &Garden_View::BroomParticle_Method},
-    {"SleepingMusic_Var_Method", &Garden_View::SleepingMusic_Var_Method},
-    {"STOP_SleepingMusic_Var_Method", &Garden_View::STOP_SleepingMusic_Var_Method},
-};
 
 // The six wishes, in the order of `Garden_View::Wish`.
 const char* const kWishes[] = {"water_bottle_panel.png",   "radio.png",
@@ -70,27 +31,27 @@ Scene* Garden_View::make_scene() { return Make_Scene<Garden_View>("Garden_View")
 
 bool Garden_View::init() {
   if (!Prologue()) return false;
-  Garden_Back = Uniform(this, "garden_bg_02.png", {384, 512});
-  Ambulance = Uniform(this, "ambulance.png", {149.999298f, 818.47876f});
+  const Sprite_Row scenery[] = {
+      {&Garden_Back, "garden_bg_02.png", {384, 512}},
+      {&Ambulance, "ambulance.png", {149.999298f, 818.47876f}},
+      {&Garden_Front, "garden_bg_01.png", {384, 512}},
+  };
+  Make_Sprites(this, scenery);
   Ambulance->set_position(Ambulance->position() - Vec2{500, 0});
-  Garden_Front = Uniform(this, "garden_bg_01.png", {384, 512});
   Make_Frame_Buttons();
-  Arrow_Button = Uniform(this, "next0.png", {1200.79895f, 959.915344f});
+  Make_Sprite(this, {&Arrow_Button, "next0.png", {1200.79895f, 959.915344f}});
   Arrow_Button->set_global_z(1);
   Arrow_Button->run(Pulse(0.9f, 1));
   Make_Clean_Up();
   Make_Picnic_Ghosts_And_First_Items();
   Make_Mother();
   for (int k = 1; k <= 5; ++k)
-    Eating_Frames[k - 1] =
-        Hidden(Per_Axis(this, Series("sandwaitch_eating_0%d.png", k), {392.39917f, 687.774597f}, 1, 1));
-  for (int n : {5, 6}) {
-    const Picnic_Row& row = kPicnic[n];
-    this->*row.item = Uniform(this, row.picture, kPicnicParked, row.scale);
-  }
-  Headphones_On = Hidden(Uniform(this, "headphone_use.png", {643.199036f, 187.493149f}));
+    Make_Sprite(this, {&Eating_Frames[k - 1], Series("sandwaitch_eating_0%d.png", k).c_str(),
+                       {392.39917f, 687.774597f}, 1, true, false});
+  for (int n : {5, 6}) Make_Picnic_Item(n);
+  Make_Sprite(this, {&Headphones_On, "headphone_use.png", {643.199036f, 187.493149f}, 1, false, false});
   Make_Wishes();
-  Dim_Back = Hidden(Uniform(this, "deckey_clean_bg.png", {384, 512}, 1, 10));
+  Make_Sprite(this, {&Dim_Back, "deckey_clean_bg.png", {384, 512}, 1, false, false, 10});
   Sandwich.Make(Basket, "sandwitch_popup_bg.png");
   Sandwich.hooks.opened = [this] { Sandwich_Opened(); };
   Sandwich.hooks.served = [this] { Sandwich_Served(); };
@@ -104,69 +65,69 @@ bool Garden_View::init() {
   Progress_Back = Make_Progress_Back(this);
   Progress_Bar = Make_Rub_Bar(this);
   Make_Hint_Hand();
+  Make_Steps();
 
   Sweep_Task.bar = Progress_Bar;
   Sweep_Task.k = -2.94;
   Sweep_Task.loop_effect = &Sweep_Sound_Id;
   for (int i = 0; i < 3; ++i) {
     Sweep_Task.targets.push_back({Sweep_Areas[i], {Dust_Patches[i]}, false});
-    Patch_Finish.push_back({Sweep_Areas[i], kPatches[i].area, {Dust_Patches[i]}});
+    Patch_Finish.push_back({Sweep_Areas[i], kPatches[i].area, {Dust_Patches[i]},
+                            [this, i] { Sweep_Hands[i]->set_visible(false); }});
   }
 
   Dustbin_Top->run(act::move_by(1, Design_Point(-800, 0)));
   Dustbin_Back->run(act::move_by(1, Design_Point(-800, 0)));
   Trash->Schedule_Pulses(1);
-  Schedule("GenRightPointer_Method", 1);
-  Schedule("ToolCome_Sound", 0.01f);
+  Hint_After(1);
+  Schedule(Effect_Method::ToolCome_Sound, 0.01f);
   Listen_Frame();
   return true;
 }
 
 void Garden_View::Make_Clean_Up() {
   for (int i = 0; i < 3; ++i)
-    Dust_Patches[i] = Per_Axis(this, Series("dust_0%d.png", i + 1), kPatches[i].picture, 1, 1);
+    Make_Sprite(this, {&Dust_Patches[i], Series("dust_0%d.png", i + 1).c_str(), kPatches[i].picture, 1, true});
   for (int i = 0; i < 3; ++i) Sweep_Areas[i] = Make_Hit_Zone(this, kPatches[i].area, kPatches[i].sx, kPatches[i].sy);
   for (int i = 0; i < 3; ++i) {
-    Sprite* hand = Hidden(Per_Axis(this, "Hand_Indicator.png", kPatches[i].area, 0.5f, 0.5f));
+    Sprite* hand = Make_Sprite(this, {&Sweep_Hands[i], "Hand_Indicator.png", kPatches[i].area, 0.5f, true, false});
     hand->set_rotation(-135);
     hand->run(act::repeat_forever(
         act::sequence(act::move_by(0.5f, Design_Point(20, 20)), act::move_by(0.5f, Design_Point(-20, -20)))));
-    Sweep_Hands[i] = hand;
   }
-  Dustbin_Back = Uniform(this, "dustbin_back.png", {1184, -20}, 0.65f, 1);
-  Dustbin_Back->set_anchor({0.5f, 0.1f});
+  Make_Sprite(this, {&Dustbin_Back, "dustbin_back.png", {1184, -20}, 0.65f, false, true, 1, 255, {0.5f, 0.1f}});
   std::vector<Pulse_Item> items;
   for (int k = 1; k <= 8; ++k) {
-    Sprite* bit = Uniform(this, Series("garbage_0%d.png", k), kTrashHomes[k - 1], 1, 1);
-    bit->set_anchor({1, 0.5f});
-    Garbage[k - 1] = bit;
-    items.push_back({bit, kTrashHomes[k - 1], 1.1f, 1.0f, k == 4});
+    Make_Sprite(this, {&Garbage[k - 1], Series("garbage_0%d.png", k).c_str(), kTrashHomes[k - 1], 1, false, true, 1,
+                       255, {1, 0.5f}});
+    items.push_back({Garbage[k - 1], kTrashHomes[k - 1], 1.1f, 1.0f, k == 4});
   }
-  Dustbin_Top = Uniform(this, "dustbin_top.png", {1184, -20}, 0.65f, 6);
-  Dustbin_Top->set_anchor({0.5f, 0.1f});
-  Trash = std::make_unique<Trash_Pulse>(
+  Make_Sprite(this, {&Dustbin_Top, "dustbin_top.png", {1184, -20}, 0.65f, false, true, 6, 255, {0.5f, 0.1f}});
+  Trash = std::make_unique<Pulse_Items>(
       this, std::move(items), std::span<int>(Trash_Flags),
       Pulse_Container{Container::dustbin, Dustbin_Back, Dustbin_Top, {391.199188f, 324.507141f}, true});
 
-  Broom_Lying = Uniform(this, "jadu.png", {1189.999146f, 292.957886f});
-  Broom_Lying->set_anchor({0.5f, 0.8f});
-  Broom_Held = Hidden(Uniform(this, "jadu.png", {389.999146f, 292.957886f}));
-  Broom_Held->set_anchor({0.5f, 0.8f});
-  Mat_Frames[0] = Uniform(this, "mat_ani_01.png", {1184, 384.000061f});
+  const Sprite_Row brooms[] = {
+      {&Broom_Lying, "jadu.png", {1189.999146f, 292.957886f}, 1, false, true, 0, 255, {0.5f, 0.8f}},
+      {&Broom_Held, "jadu.png", {389.999146f, 292.957886f}, 1, false, false, 0, 255, {0.5f, 0.8f}},
+      {&Mat_Frames[0], "mat_ani_01.png", {1184, 384.000061f}},
+  };
+  Make_Sprites(this, brooms);
   for (int k = 2; k <= 6; ++k)
-    Mat_Frames[k - 1] = Hidden(Uniform(this, Series("mat_ani_0%d.png", k), {384, 384.000061f}));
+    Make_Sprite(this, {&Mat_Frames[k - 1], Series("mat_ani_0%d.png", k).c_str(), {384, 384.000061f}, 1, false, false});
+}
+
+void Garden_View::Make_Picnic_Item(int n) {
+  const Picnic_Row& row = kPicnic[n];
+  Make_Sprite(this, {&(this->*row.item), row.picture, kPicnicParked, row.scale});
 }
 
 void Garden_View::Make_Picnic_Ghosts_And_First_Items() {
-  for (const Picnic_Row& row : kPicnic) {
-    Sprite* ghost = Hidden(Uniform(this, row.picture, row.place, row.scale));
-    ghost->set_opacity(100);
-    this->*row.ghost = ghost;
-  }
-  for (int n : {0, 1, 2, 3})
-    this->*kPicnic[n].item = Uniform(this, kPicnic[n].picture, kPicnicParked, kPicnic[n].scale);
-  Juice_Bottle = Hidden(Uniform(this, "apple_juice_panel.png", {693.59906f, 535.436584f}));
-  this->*kPicnic[4].item = Uniform(this, kPicnic[4].picture, kPicnicParked, kPicnic[4].scale);
+  for (const Picnic_Row& row : kPicnic)
+    Make_Sprite(this, {&(this->*row.ghost), row.picture, row.place, row.scale, false, false, 0, 100});
+  for (int n : {0, 1, 2, 3}) Make_Picnic_Item(n);
+  Make_Sprite(this, {&Juice_Bottle, "apple_juice_panel.png", {693.59906f, 535.436584f}, 1, false, false});
+  Make_Picnic_Item(4);
 }
 
 void Garden_View::Make_Mother() {
@@ -188,34 +149,39 @@ void Garden_View::Make_Wishes() {
   Bubble.Make(this, kBubbleLook, kWishes);
 
   for (int k = 1; k <= 9; ++k)
-    Bottle_Pour_Frames[k - 1] =
-        Hidden(Per_Axis(this, Series("water_bottle_ani_0%d.png", k), {403.199188f, 338.929657f}, 1, 1));
-  Glass_Frames[0] = Per_Axis(this, "glass_water_ani_01.png", {-183.200775f, 214.53537f}, 1, 1);
+    Make_Sprite(this, {&Bottle_Pour_Frames[k - 1], Series("water_bottle_ani_0%d.png", k).c_str(),
+                       {403.199188f, 338.929657f}, 1, true, false});
+  Make_Sprite(this, {&Glass_Frames[0], "glass_water_ani_01.png", {-183.200775f, 214.53537f}, 1, true});
   for (int k = 2; k <= 8; ++k)
-    Glass_Frames[k - 1] = Hidden(Per_Axis(this, Series("glass_water_ani_0%d.png", k), {316.799225f, 214.53537f}, 1, 1));
+    Make_Sprite(this, {&Glass_Frames[k - 1], Series("glass_water_ani_0%d.png", k).c_str(), {316.799225f, 214.53537f},
+                       1, true, false});
   for (int k = 1; k <= 8; ++k)
-    Drink_Frames[k - 1] = Hidden(Per_Axis(this, Series("drink_water_ani_0%d.png", k), {392.39917f, 703.999939f}, 1, 1));
+    Make_Sprite(this, {&Drink_Frames[k - 1], Series("drink_water_ani_0%d.png", k).c_str(), {392.39917f, 703.999939f},
+                       1, true, false});
 }
 
 void Garden_View::Make_Bottle_Parts() {
   // Made by the mixer among its own nodes, between its panel and its base.
-  Glass_Back = Uniform(this, "glass_back.png", {610.799011f, -393.633575f}, 1, 10);
-  Juice_Back = Uniform(this, "apple_juice_back.png", {610.799011f, 40.563572f}, 0, 10);
-  Juice_Back->set_anchor({0.5f, 0});
-  Glass_Top = Uniform(this, "glass_top.png", {610.799011f, -393.633575f}, 1, 10);
-  Juice_Cap = Uniform(this, "juice_cap.png", {531.599121f, -444.112427f}, 1, 10);
-  Orange_Stick = Uniform(this, "orange_stick.png", {531.599121f, -444.112427f}, 1, 10);
+  const Sprite_Row parts[] = {
+      {&Glass_Back, "glass_back.png", {610.799011f, -393.633575f}, 1, false, true, 10},
+      {&Juice_Back, "apple_juice_back.png", {610.799011f, 40.563572f}, 0, false, true, 10, 255, {0.5f, 0}},
+      {&Glass_Top, "glass_top.png", {610.799011f, -393.633575f}, 1, false, true, 10},
+      {&Juice_Cap, "juice_cap.png", {531.599121f, -444.112427f}, 1, false, true, 10},
+      {&Orange_Stick, "orange_stick.png", {531.599121f, -444.112427f}, 1, false, true, 10},
+  };
+  Make_Sprites(this, parts);
 }
 
 void Garden_View::Make_Phone() {
-  Phone_Screen = Hidden(Uniform(this, "mobile00.png", {384, 512}, 1, 10));
+  Make_Sprite(this, {&Phone_Screen, "mobile00.png", {384, 512}, 1, false, false, 10});
   for (int k = 1; k <= 12; ++k) {
     const Vec2 at{kKeyColumns[(k - 1) % 3], kKeyRows[(k - 1) / 3]};
-    Phone_Keys[k - 1] = Per_Axis(this, Series("mobile_number_0%d.png", k), at, 0, 0, 10);
+    Make_Sprite(this, {&Phone_Keys[k - 1], Series("mobile_number_0%d.png", k).c_str(), at, 0, true, true, 10});
   }
-  for (int d = 0; d < 3; ++d) Number_Shadows[d] = Per_Axis(this, "number_shadow.png", kDigitPlaces[d], 0, 0, 10);
   for (int d = 0; d < 3; ++d)
-    Shadow_Numbers[d] = Hidden(Per_Axis(this, "shadow_number.png", kDigitPlaces[d], 1, 1, 10));
+    Make_Sprite(this, {&Number_Shadows[d], "number_shadow.png", kDigitPlaces[d], 0, true, true, 10});
+  for (int d = 0; d < 3; ++d)
+    Make_Sprite(this, {&Shadow_Numbers[d], "shadow_number.png", kDigitPlaces[d], 1, true, false, 10});
 }
 
 void Garden_View::Make_Zones() {
@@ -228,12 +194,6 @@ void Garden_View::Make_Zones() {
 }
 
 // ---- the garden's own scheduled methods ----
-
-std::function<void(float)> Garden_View::own_method(const std::string& name) {
-  for (const Own_Row& row : kOwnMethods)
-    if (name == row.name) return [this, m = row.method](float dt) { (this->*m)(dt); };
-  return {};
-}
 
 std::span<const SetterCase> Garden_View::setter_cases() const { return Setters(); }
 std::span<const HintCase> Garden_View::hint_cases() const { return Hints(); }
@@ -263,55 +223,73 @@ void Garden_View::SleepingMusic_Var_Method(float) {
 
 void Garden_View::STOP_SleepingMusic_Var_Method(float) { Audio::get().effect_stop(Lullaby_Sound_Id); }
 
-// ---- the touch handlers: every test re-reads GenVar, in this order ----
+// ---- the steps, in the order every touch walks them ----
 
-void Garden_View::Step_Began(Vec2 p) {
-  if (GenVar == 0) {
-    Trash->Pick(p);
-  } else if (GenVar == 2 && Broom_Lying->bounding_box().contains(p)) {
-    Take_Broom();
+void Garden_View::Make_Steps() {
+  const auto own = [this](void (Garden_View::*m)()) { return Own(m); };
+  Add_Steps({
+      // The clean-up.
+      Own_Step{.began = [this](Vec2 p) { if (GenVar == 0) Trash->Pick(p); },
+               .moved = [this](Vec2 p) {
+                 Trash->Drag(p);
+                 if (Trash->All_In()) Trash_Done();
+               },
+               .ended = [this](Vec2) { Trash->Release(); }},
+      Drag_Step{.ready = 2, .grip = &Broom_Lying, .holding = 3, .target = nullptr, .landed = 4,
+                .home = {kBroomPlace, false, true, &Broom_Lying}, .held = &Broom_Held, .pick_sound = nullptr,
+                .picked = own(&Garden_View::Take_Broom),
+                .moving = [this] { Rub_Progress(Sweep_Task, Broom_Probe->bounding_box()); },
+                .returned = own(&Garden_View::Let_Go_Of_Broom), .probe = &Broom_Probe, .probe_offset = {0, -250}},
+      Own_Step{.moved = [this](Vec2) {
+        Rub_Finish_Tests(this, Patch_Finish);
+        if (Rub_Complete(Progress_Bar)) Sweep_Complete();
+      }},
+      Tap_Step{.ready = 5, .target = &Mat_Frames[0], .busy = 6, .hint = 1, .then = [this] { Unroll_Mat(0); }},
+      Tap_Step{.ready = 7, .target = &Mat_Frames[1], .busy = 8, .hint = 1, .then = [this] { Unroll_Mat(1); }},
+      Tap_Step{.ready = 9, .target = &Mat_Frames[3], .busy = 10, .hint = 2, .then = [this] { Unroll_Mat(2); }},
+  });
+  // The picnic.
+  for (std::size_t n = 0; n < std::size(kPicnic); ++n) {
+    const Picnic_Row& row = kPicnic[n];
+    Sprite** ghost = &(this->*row.ghost);
+    Add_Steps({Drag_Step{.ready = row.tap, .grip = &(this->*row.item), .holding = row.tap + 1, .target = ghost,
+                         .landed = row.tap + 2, .home = {kPicnicSpot}, .hint = 2,
+                         .picked = [ghost] { (*ghost)->set_visible(true); },
+                         .landed_then = [this, n] { Place_Picnic_Item(n); },
+                         .returned = [ghost] { (*ghost)->set_visible(false); }}});
   }
-  Mat_Tap(p);
-  Picnic_Began(p);
-  Wishes_Began(p);
-  Sandwich.Began(p);
-  if (GenVar == 54 && Juice_Box->bounding_box().contains(p)) Open_Mixer();
-  Mixer.Began(p);
-  if (GenVar == 69 && Juice_Bottle->bounding_box().contains(p)) {
-    GenVar = 70;
-    Juice_Bottle->stop_all_actions();  // a release just before may still be taking it home
-    Play_Click();
-    Juice_Bottle->set_z(16);
-    Stop_Hint();
-  }
-  Phone_Began(p);
-}
-
-void Garden_View::Step_Moved(Vec2 p) {
-  Trash->Drag(p);
-  if (Trash->All_In()) Trash_Done();
-  if (GenVar == 3) Sweep(p);
-  Patch_Finishes();
-  if (Rub_Complete(Progress_Bar)) Sweep_Complete();
-  Picnic_Moved(p);
-  Wishes_Moved(p);
-  Sandwich.Moved(p);
-  Mixer.Moved(p);
-  if (GenVar == 70) {
-    Juice_Bottle->set_position(p);
-    if (Juice_Bottle->bounding_box().meets(Mouth_Zone->bounding_box())) Drink_Juice();
-  }
-}
-
-void Garden_View::Step_Ended(Vec2 p) {
-  Trash->Release();
-  if (GenVar == 3) Let_Go_Of_Broom();
-  Picnic_Ended();
-  Wishes_Ended();
-  Sandwich.Ended();
-  Mixer.Ended(p);
-  if (GenVar == 70) {
-    GenVar = 69;
-    Return_Home(Juice_Bottle, {693.59906f, 535.436584f});
-  }
+  Add_Steps({
+      Tap_Step{.ready = 25, .target = &Arrow_Button, .busy = 26, .hint = 2, .then = own(&Garden_View::Call_The_Mother)},
+      // Water, radio and headphones.
+      Drag_Step{.ready = 27, .grip = &Water_Bottle, .holding = 28, .target = &Glass_Frames[0], .landed = 29,
+                .home = {kBottlePlace}, .hint = 4.3f,
+                .picked = [this] {
+                  Water_Bottle->set_z(6);
+                  for (Sprite* f : Bottle_Pour_Frames) f->set_z(6);
+                },
+                .landed_then = own(&Garden_View::Pour_Water)},
+      Drag_Step{.ready = 30, .grip = &Glass_Frames[7], .holding = 31, .target = &Drink_Frames[0], .landed = 32,
+                .home = {kFullGlass}, .hint = 9, .picked = [this] { Glass_Frames[7]->set_z(7); },
+                .landed_then = own(&Garden_View::Drink_Water)},
+      Tap_Step{.ready = 33, .target = &Radio, .busy = 34, .hint = 6, .then = own(&Garden_View::Play_Radio)},
+      Drag_Step{.ready = 35, .grip = &Headphones, .holding = 36, .target = &Head_Zone, .landed = 37,
+                .home = {kHeadphonesPlace, false, true, &Headphones}, .held = &Headphones_On, .hint = 6,
+                .picked = [this] { Headphones_On->set_z(8); }, .landed_then = own(&Garden_View::Headphones_On_Head)},
+  });
+  // The sandwich, the juice and the call.
+  Add_Steps(Sandwich.Steps());
+  Add_Steps({Tap_Step{.ready = 54, .target = &Juice_Box, .busy = 55, .hint = 2, .then = own(&Garden_View::Open_Mixer)}});
+  Add_Steps(Mixer.Steps());
+  Add_Steps({
+      Drag_Step{.ready = 69, .grip = &Juice_Bottle, .holding = 70, .target = &Mouth_Zone, .landed = 71,
+                .home = {kJuiceBoxPlace}, .hint = 8, .picked = [this] { Juice_Bottle->set_z(16); },
+                .landed_then = own(&Garden_View::Drink_Juice)},
+      Tap_Step{.ready = 72, .target = &Mobile, .busy = 73, .hint = 1, .then = own(&Garden_View::Open_Phone)},
+  });
+  // Key 9 into digit places 1 to 3, then the call key.
+  for (int digit = 0; digit < 3; ++digit)
+    Add_Steps({Tap_Step{.ready = 74 + 2 * digit, .target = &Phone_Keys[8], .busy = 75 + 2 * digit,
+                        .sound = "Dial_Number.mp3", .hint = 1, .then = [this, digit] { Dial(digit); }}});
+  Add_Steps({Tap_Step{.ready = 80, .target = &Phone_Keys[11], .busy = 81, .sound = "Dial_Number.mp3", .hint = 8,
+                      .then = own(&Garden_View::Call_The_Ambulance)}});
 }

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "game/activities/bagpack/recipe_mixer.h"
-#include "game/activities/bagpack/thought_bubble.h"
-#include "game/activities/garden/sandwich_stack.h"
-#include "game/activities/garden/trash_pulse.h"
+#include "game/shared/recipe_mixer.h"
+#include "game/shared/thought_bubble.h"
+#include "game/shared/sandwich_stack.h"
+#include "game/shared/pulse_items.h"
 #include "game/frame/activity_frame.h"
 #include "game/frame/toolkit.h"
 #include "platform/particles.h"
@@ -115,39 +115,28 @@ class Garden_View : public Activity_Frame {
   std::span<const BurstCase> burst_cases() const override;
   std::span<int> locked_by(int n) override;
   std::span<const SetterCase> setter_cases() const override;
-  std::function<void(float)> own_method(const std::string& name) override;
-
-  void Step_Began(platform::Vec2 point) override;
-  void Step_Moved(platform::Vec2 point) override;
-  void Step_Ended(platform::Vec2 point) override;
-
  private:
+  void Make_Steps();
 
   void Make_Clean_Up();
   void Make_Picnic_Ghosts_And_First_Items();
+  void Make_Picnic_Item(int n);
   void Make_Mother();
   void Make_Wishes();
   void Make_Bottle_Parts();
   void Make_Phone();
   void Make_Zones();
 
-  // The clean-up, steps 0 to 10.
+  // The steps' own parts. The clean-up, steps 0 to 10.
   void Trash_Done();
   void Take_Broom();
-  void Sweep(platform::Vec2 point);
-  void Patch_Finishes();
   void Sweep_Complete();
   void Let_Go_Of_Broom();
-  void Mat_Tap(platform::Vec2 point);
+  void Unroll_Mat(int tap);
   // The picnic, steps 11 to 25.
-  void Picnic_Began(platform::Vec2 point);
-  void Picnic_Moved(platform::Vec2 point);
-  void Picnic_Ended();
+  void Place_Picnic_Item(std::size_t n);
   void Call_The_Mother();
   // Water, radio and headphones, steps 26 to 37.
-  void Wishes_Began(platform::Vec2 point);
-  void Wishes_Moved(platform::Vec2 point);
-  void Wishes_Ended();
   void Pour_Water();
   void Drink_Water();
   void Play_Radio();
@@ -159,10 +148,11 @@ class Garden_View : public Activity_Frame {
   void Open_Mixer();
   void Juice_Poured();
   void Drink_Juice();
-  void Phone_Began(platform::Vec2 point);
+  void Open_Phone();
+  void Dial(int digit);
   void Call_The_Ambulance();
 
-  std::unique_ptr<Trash_Pulse> Trash;
+  std::unique_ptr<Pulse_Items> Trash;
   Rub_Task Sweep_Task;
   std::vector<Rub_Finish> Patch_Finish;
 };

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
+#include "game/frame/steps.h"
 #include "platform/node.h"
 
 class Activity_Frame;
@@ -26,14 +28,14 @@ class Sandwich_Stack {
 
   // Makes the popup (a plain layer holding `popup_back`), the side panel with its toppings, the
   // check marks, the two breads and the four copies, in that order, all at local z-order 10.
-  void Make(platform::Node* opener, const char* popup_back);
+  void Make(platform::Sprite* opener, const char* popup_back);
   // The drop zone on the bread, made where the activity makes its other zones.
   void Make_Zone();
 
-  // The steps' touch handlers; each acts only at its own values of `GenVar`.
-  void Began(platform::Vec2 point);
-  void Moved(platform::Vec2 point);
-  void Ended();
+  // The step rows: the opening tap, each topping's copy onto the bread, the top bread. The
+  // activity's setters take each drop on to the next topping: 41 to 42, 44 to 45, 47 to 48 and
+  // 50 to 51.
+  std::vector<Step_Row> Steps();
 
   Hooks hooks;
 
@@ -63,5 +65,5 @@ class Sandwich_Stack {
   void Serve();
 
   Activity_Frame* owner_;
-  platform::Node* opener_ = nullptr;
+  platform::Sprite* opener_ = nullptr;
 };

@@ -1,12 +1,10 @@
-// The pieces of the bag-packing activity that later activities reuse, run the way those
-// activities run them: the typewriter with another text, z-order and callback, and the
-// fruit-recipe mixer with its steps shifted by 23 and its z-orders by 10.
+// The fruit-recipe mixer run the way a later activity runs it: its steps shifted by 23 and its
+// z-orders by 10.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "game/activities/bagpack/label_text.h"
-#include "game/activities/bagpack/recipe_mixer.h"
+#include "game/shared/recipe_mixer.h"
 #include "game/app/nodes.h"
 #include "game/app/scene_factory.h"
 #include "game/frame/activity_frame.h"
@@ -18,44 +16,6 @@ using platform::Engine;
 using platform::Vec2;
 
 namespace {
-
-class Story_Host : public platform::Layer {
- public:
-  bool init() override {
-    if (!Layer::init()) return false;
-    Make_Story_Label(this, Story, text, 100);
-    Start_Label_text(this, Story, [this] { ended_at.push_back(Engine::get().clock()); });
-    return true;
-  }
-  static inline std::string text;
-  Story_Text Story;
-  std::vector<double> ended_at;
-};
-
-TEST(BagPackShared, TheStoryLabelTakesItsOwnersTextAndZAndAnEmptyTextEndsAtTheFirstTick) {
-  host::GameRunner game({.java = false});
-  Story_Host::text = "";
-  const double start = open(game, Make_Scene<Story_Host>("Story_Host"));
-  auto* host = running_layer<Story_Host>();
-  platform::Label* label = host->Story.Story_Label;
-  EXPECT_EQ(label->z(), 100);
-  EXPECT_EQ(label->font(), "fonts/DK Frozen Memory.otf");
-  EXPECT_EQ(label->font_size(), 30);
-  EXPECT_EQ(label->dimensions(), (platform::Size{600, 100}));
-  EXPECT_EQ(label->h_align(), platform::HAlign::left);
-  EXPECT_EQ(label->v_align(), platform::VAlign::top);
-  EXPECT_EQ(label->position(), (Vec2{391.199188f, 48.676319f}));
-  EXPECT_EQ(label->color(), (platform::Color3{0, 0, 0}));
-  EXPECT_EQ(label->opacity(), 0);
-
-  run_until(game, start, 0.065 + 0.5 + 0.05);
-  ASSERT_EQ(host->ended_at.size(), 1u);
-  EXPECT_NEAR(host->ended_at[0] - start, 0.065 + 0.5, 1.0 / 60 + 1e-6);
-  EXPECT_FALSE(host->is_scheduled("Label_text"));
-  EXPECT_EQ(host->Story.Letter_Index, 0);
-  run_until(game, start, 2);
-  EXPECT_EQ(host->ended_at.size(), 1u);
-}
 
 // The mixer as the garden runs it: steps 56 and up, z-orders 10 higher, its own slot places.
 class Shifted_Mixer : public Activity_Frame {
@@ -74,7 +34,8 @@ class Shifted_Mixer : public Activity_Frame {
     Mixer.Make_Jar_Zones();
     Mixer.Pour_Target = Bottle;
     Mixer.Open();
-    GenVar = 56;
+    Add_Steps(Mixer.Steps());
+    Step_To(56);
     Listen_Frame();
     return true;
   }
@@ -83,12 +44,9 @@ class Shifted_Mixer : public Activity_Frame {
 
  protected:
   const Activity_Info& info() const override { return Activity_Table(2); }
-  void Step_Began(Vec2 p) override { Mixer.Began(p); }
-  void Step_Moved(Vec2 p) override { Mixer.Moved(p); }
-  void Step_Ended(Vec2 p) override { Mixer.Ended(p); }
 };
 
-TEST(BagPackShared, AShiftedMixerTakesARecipeFruitOnlyOnceItsPictureHasFadedIn) {
+TEST(RecipeMixer, AShiftedMixerTakesARecipeFruitOnlyOnceItsPictureHasFadedIn) {
   host::GameRunner game({.java = false});
   platform::random_use_sequence({2});  // recipe 2: fruits 2, 0 and 5
   const double start = open(game, Make_Scene<Shifted_Mixer>("Shifted_Mixer"));

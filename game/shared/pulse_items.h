@@ -5,7 +5,9 @@
 //
 // The pulse of item k is the owner's scheduled method "TrashScale_k"; "TrashZorder_Decrease"
 // stores local z-order 0 in every item without a re-sort; the container burst is the owner's
-// "Dustbin_Particle". All are keyed on the owner, so scheduling one again re-arms it.
+// "Dustbin_Particle". All are keyed on the owner, so scheduling one again re-arms it. The items
+// are keyed on their own flags, not on the step value: the owner calls `Pick`, `Drag` with
+// `All_In` and `Release` from an own row of its steps.
 #pragma once
 
 #include <span>
@@ -34,10 +36,10 @@ struct Pulse_Container {
   const char* return_sound = "general_tools_back_to_place.mp3";
 };
 
-class Trash_Pulse {
+class Pulse_Items {
  public:
   // `flags` holds one entry per item: 0 idle, 1 held, 2 thrown, 3 all thrown, 5 locked.
-  Trash_Pulse(Activity_Frame* owner, std::vector<Pulse_Item> items, std::span<int> flags, Pulse_Container container);
+  Pulse_Items(Activity_Frame* owner, std::vector<Pulse_Item> items, std::span<int> flags, Pulse_Container container);
 
   // `TrashScale_k` (k from 1): item k pulses for ever.
   void TrashScale(int k);

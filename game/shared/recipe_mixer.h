@@ -6,13 +6,15 @@
 // The mixer is written with the bag-packing activity's step values (33 to 45) and z-orders; an
 // activity that runs it with other values gives the shifts in `Mixer_Setup`. The opening tap and
 // the bottle belong to the activity: it makes its bottle nodes inside `Make_Nodes`, calls `Open`
-// from its opening step, and gives the bottle the jar is poured into (`Pour_Target`) with what
-// the pour does to it (`On_Pour`).
+// from its opening step, gives the bottle the jar is poured into (`Pour_Target`) with what the
+// pour does to it (`On_Pour`), and adds the mixer's `Steps()` at their place among its own rows.
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "game/frame/activity_frame.h"
+#include "game/frame/steps.h"
 #include "platform/node.h"
 
 // The six recipes: the fruits shown in the recipe slots A, B and C.
@@ -53,10 +55,9 @@ class Recipe_Mixer {
   // signs and fruits coming in, and the recipe drawn after 1 s.
   void Open();
 
-  // The mixer's rows of the three touch handlers, with the point the frame converted.
-  void Began(platform::Vec2 p);
-  void Moved(platform::Vec2 p);
-  void Ended(platform::Vec2 p);
+  // The mixer's step rows, in the order the activity walks them: the fruits, the lid on, the
+  // button, the lid off and the pour.
+  std::vector<Step_Row> Steps();
 
   // Scheduled methods, run on the activity under these names.
   void rendom_Fruits(float dt);
@@ -84,14 +85,18 @@ class Recipe_Mixer {
   // 0 idle at home, 1 held, 2 in the jar, 5 locked once the recipe is complete.
   int Fruit_Flags[6] = {};
 
-  platform::Node* Pour_Target = nullptr;
+  platform::Sprite* Pour_Target = nullptr;
   std::function<void()> On_Pour;
 
  private:
   int step(int bag_packing_value) const { return bag_packing_value + setup_.step_shift; }
   int z(int bag_packing_z) const { return bag_packing_z + setup_.z_shift; }
   int genvar() const { return host_.activity->GenVar; }
-  void later(const char* method, float delay, void (Recipe_Mixer::*fn)(float));
+  void later(const char* key, float delay, void (Recipe_Mixer::*fn)(float));
+  void Fruits_Began(platform::Vec2 p);
+  void Fruits_Moved(platform::Vec2 p);
+  void Fruits_Ended();
+  void Lid_Landed(platform::Vec2 at, float height);
   bool In_Recipe(int fruit) const;
   void Let_Go(int fruit);
   void Drop_Fruit(int fruit);

@@ -1,4 +1,4 @@
-#include "game/activities/bagpack/label_text.h"
+#include "game/shared/label_text.h"
 
 #include "game/app/globals.h"
 #include "platform/action.h"

@@ -1,6 +1,7 @@
-#include "game/activities/bagpack/thought_bubble.h"
+#include "game/shared/thought_bubble.h"
 
-#include "game/activities/bagpack/node_table.h"
+#include "game/frame/toolkit.h"
+#include "game/shared/sprite_rows.h"
 #include "platform/action.h"
 
 using namespace platform;

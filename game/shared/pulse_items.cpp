@@ -1,4 +1,4 @@
-#include "game/activities/garden/trash_pulse.h"
+#include "game/shared/pulse_items.h"
 
 #include <algorithm>
 
@@ -10,27 +10,27 @@
 
 using namespace platform;
 
-Trash_Pulse::Trash_Pulse(Activity_Frame* owner, std::vector<Pulse_Item> items, std::span<int> flags,
+Pulse_Items::Pulse_Items(Activity_Frame* owner, std::vector<Pulse_Item> items, std::span<int> flags,
                          Pulse_Container container)
     : owner_(owner), items_(std::move(items)), flags_(flags), container_(container) {}
 
-void Trash_Pulse::TrashScale(int k) {
+void Pulse_Items::TrashScale(int k) {
   const Pulse_Item& item = items_.at(k - 1);
   item.node->run(act::repeat_forever(act::sequence(act::scale_to(0.5f, item.grown), act::scale_to(0.5f, item.rest))));
 }
 
-void Trash_Pulse::Schedule_Pulses(float delay) {
+void Pulse_Items::Schedule_Pulses(float delay) {
   for (int k = 1; k <= static_cast<int>(items_.size()); ++k)
     owner_->schedule_once(Pulse_Key(k), [this, k](float) { TrashScale(k); }, delay);
 }
 
-void Trash_Pulse::TrashZorder_Decrease() {
+void Pulse_Items::TrashZorder_Decrease() {
   for (const Pulse_Item& item : items_) item.node->store_z(0);
 }
 
-void Trash_Pulse::Dustbin_Particle() { owner_->Sparkle_Burst(container_.burst_at, 0.5f, -1); }
+void Pulse_Items::Dustbin_Particle() { owner_->Sparkle_Burst(container_.burst_at, 0.5f, -1); }
 
-bool Trash_Pulse::Pick(Vec2 point) {
+bool Pulse_Items::Pick(Vec2 point) {
   bool picked = false;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     Sprite* node = items_[i].node;
@@ -49,7 +49,7 @@ bool Trash_Pulse::Pick(Vec2 point) {
   return picked;
 }
 
-void Trash_Pulse::Drag(Vec2 point) {
+void Pulse_Items::Drag(Vec2 point) {
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (flags_[i] != 1) continue;
     Sprite* node = items_[i].node;
@@ -59,18 +59,18 @@ void Trash_Pulse::Drag(Vec2 point) {
     Bin_Throw(owner_, node, container_.kind, items_[i].odd_one);
     Wobble(container_.back);
     Wobble(container_.front);
-    if (container_.praise) owner_->Schedule("rendomsound", 1);
+    if (container_.praise) owner_->Schedule(&Activity_Frame::rendomsound, 1);
     owner_->schedule_once("Dustbin_Particle", [this](float) { Dustbin_Particle(); }, 1);
   }
 }
 
-bool Trash_Pulse::All_In() {
+bool Pulse_Items::All_In() {
   if (!std::all_of(flags_.begin(), flags_.end(), [](int f) { return f == 2; })) return false;
   std::fill(flags_.begin(), flags_.end(), 3);
   return true;
 }
 
-void Trash_Pulse::Release() {
+void Pulse_Items::Release() {
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (flags_[i] != 1) continue;
     flags_[i] = 0;

@@ -1,8 +1,9 @@
-#include "game/activities/bagpack/recipe_mixer.h"
+#include "game/shared/recipe_mixer.h"
 
 #include <vector>
 
-#include "game/activities/bagpack/node_table.h"
+#include "game/shared/sprite_rows.h"
+#include "game/frame/steps.h"
 #include "game/app/globals.h"
 #include "game/frame/sounds.h"
 #include "game/frame/toolkit.h"
@@ -73,8 +74,8 @@ void Recipe_Mixer::Attach(const Mixer_Host& host, const Mixer_Setup& setup) {
   setup_ = setup;
 }
 
-void Recipe_Mixer::later(const char* method, float delay, void (Recipe_Mixer::*fn)(float)) {
-  host_.activity->schedule_once(method, [this, fn](float dt) { (this->*fn)(dt); }, delay);
+void Recipe_Mixer::later(const char* key, float delay, void (Recipe_Mixer::*fn)(float)) {
+  host_.activity->schedule_once(key, [this, fn](float dt) { (this->*fn)(dt); }, delay);
 }
 
 void Recipe_Mixer::Make_Nodes(const std::function<void()>& bottle) {
@@ -159,45 +160,57 @@ bool Recipe_Mixer::In_Recipe(int k) const {
          Recipe_Row_C[k]->opacity() == 255;
 }
 
-void Recipe_Mixer::Began(Vec2 p) {
-  if (genvar() == step(33)) {
-    for (int k = 0; k < 6; ++k) {
-      if (Fruit_Flags[k] != 0 || !Mixer_Fruits[k]->bounding_box().contains(p)) continue;
-      Fruit_Flags[k] = 1;
-      Mixer_Fruits[k]->stop_all_actions();
-      for (Sprite* s : Mixer_Fruits)
-        if (s != Mixer_Fruits[k]) s->set_z(z(2));
-      Mixer_Fruits[k]->set_z(z(5));
-      Play_Click();
-      host_.activity->Stop_Hint();
-    }
-  }
-  if (genvar() == step(35) && Mixer_Cap->bounding_box().contains(p)) {
-    host_.activity->Step_To(step(36));
-    Pick_Up(Mixer_Cap);
+std::vector<Step_Row> Recipe_Mixer::Steps() {
+  Activity_Frame* a = host_.activity;
+  return {
+      Own_Step{[this](Vec2 p) { Fruits_Began(p); }, [this](Vec2 p) { Fruits_Moved(p); },
+               [this](Vec2) { Fruits_Ended(); }},
+      Drag_Step{.ready = step(35), .grip = &Mixer_Cap, .holding = step(36), .target = &Mixer_Back_Part,
+                .landed = step(37), .home = {kLidAtRest}, .hint = 1,
+                .landed_then = [this] { Lid_Landed(kLidOnJar, 250); }},
+      Tap_Step{.ready = step(38), .target = &Mixer_Button_Zone, .busy = step(39), .hint = 5,
+               .then = [this, a] {
+                 Play_Effect("liquid_mixer_button.mp3");
+                 Blend();
+                 a->Schedule(&Activity_Frame::Etc_Method, 5);
+               }},
+      Drag_Step{.ready = step(40), .grip = &Mixer_Cap, .holding = step(41), .target = &Cap_Rest_Zone,
+                .landed = step(42), .home = {kLidOnJar}, .hint = 1,
+                .landed_then =
+                    [this] {
+                      Cap_Rest_Zone->set_position(Design_Point(2000, 2000));
+                      Lid_Landed(kLidAtRest, 100);
+                    }},
+      Drag_Step{.ready = step(43), .grip = &Pour_Frames[0], .holding = step(44), .target = &Pour_Target,
+                .landed = step(45), .home = {kJarHome},
+                .picked = [this] { Pour_Frames[0]->set_z(z(10)); },
+                .landed_then =
+                    [this] {
+                      Pour();
+                      if (On_Pour) On_Pour();
+                    }},
+  };
+}
+
+// The lid lands on the jar or at its rest: the same sounds and praise.
+void Recipe_Mixer::Lid_Landed(Vec2 at, float height) {
+  Activity_Frame* a = host_.activity;
+  Mixer_Cap->run(act::sequence(act::spawn(act::jump_to(1, DP(at), height, 1))));
+  a->Schedule(Effect_Method::ThrowTrash_Sound, 0.5f);
+  a->Schedule(Effect_Method::Touchwood_Sound, 1);
+  a->Schedule(&Activity_Frame::rendomsound, 1);
+}
+
+void Recipe_Mixer::Fruits_Began(Vec2 p) {
+  if (genvar() != step(33)) return;
+  for (int k = 0; k < 6; ++k) {
+    if (Fruit_Flags[k] != 0 || !Mixer_Fruits[k]->bounding_box().contains(p)) continue;
+    Fruit_Flags[k] = 1;
+    Mixer_Fruits[k]->stop_all_actions();
+    for (Sprite* s : Mixer_Fruits)
+      if (s != Mixer_Fruits[k]) s->set_z(z(2));
+    Mixer_Fruits[k]->set_z(z(5));
     Play_Click();
-    host_.activity->Stop_Hint();
-  }
-  if (genvar() == step(38) && Mixer_Button_Zone->bounding_box().contains(p)) {
-    host_.activity->Step_To(step(39));
-    Play_Click();
-    Play_Effect("liquid_mixer_button.mp3");
-    Blend();
-    host_.activity->Schedule("Etc_Method", 5);
-    host_.activity->Stop_Hint();
-    host_.activity->Schedule("GenRightPointer_Method", 5);
-  }
-  if (genvar() == step(40) && Mixer_Cap->bounding_box().contains(p)) {
-    host_.activity->Step_To(step(41));
-    Pick_Up(Mixer_Cap);
-    Play_Click();
-    host_.activity->Stop_Hint();
-  }
-  if (genvar() == step(43) && Pour_Frames[0]->bounding_box().contains(p)) {
-    host_.activity->Step_To(step(44));
-    Pick_Up(Pour_Frames[0]);
-    Play_Click();
-    Pour_Frames[0]->set_z(z(10));
     host_.activity->Stop_Hint();
   }
 }
@@ -211,7 +224,7 @@ void Recipe_Mixer::Blend() {
   Pour_Frames[0]->run(After(kBlendEnd, act::show()));
 }
 
-void Recipe_Mixer::Moved(Vec2 p) {
+void Recipe_Mixer::Fruits_Moved(Vec2 p) {
   for (int k = 0; k < 6; ++k) {
     if (Fruit_Flags[k] != 1) continue;
     Mixer_Fruits[k]->set_position(p);
@@ -221,42 +234,6 @@ void Recipe_Mixer::Moved(Vec2 p) {
     if (Fruit_Flags[recipe[0]] == 2 && Fruit_Flags[recipe[1]] == 2 && Fruit_Flags[recipe[2]] == 2) {
       Complete_Recipe();
       break;
-    }
-  }
-  Activity_Frame* a = host_.activity;
-  // The lid lands on the jar or at its rest: the same sounds, praise and next hint.
-  const auto lid_landed = [this, a] {
-    Play_Effect("open_the_popup.mp3");
-    a->Schedule("ThrowTrash_Sound", 0.5f);
-    a->Schedule("Touchwood_Sound", 1);
-    a->Schedule("rendomsound", 1);
-    host_.activity->Stop_Hint();
-    a->Schedule("GenRightPointer_Method", 1);
-  };
-  if (genvar() == step(36)) {
-    Mixer_Cap->set_position(p);
-    if (Mixer_Cap->bounding_box().meets(Mixer_Back_Part->bounding_box())) {
-      host_.activity->Step_To(step(37));
-      Mixer_Cap->run(act::sequence(act::spawn(act::jump_to(1, DP(kLidOnJar), 250, 1))));
-      lid_landed();
-    }
-  }
-  if (genvar() == step(41)) {
-    Mixer_Cap->set_position(p);
-    if (Mixer_Cap->bounding_box().meets(Cap_Rest_Zone->bounding_box())) {
-      host_.activity->Step_To(step(42));
-      Cap_Rest_Zone->set_position(Design_Point(2000, 2000));
-      Mixer_Cap->run(act::sequence(act::spawn(act::jump_to(1, DP(kLidAtRest), 100, 1))));
-      lid_landed();
-    }
-  }
-  if (genvar() == step(44)) {
-    Pour_Frames[0]->set_position(p);
-    if (Pour_Target && Pour_Frames[0]->bounding_box().meets(Pour_Target->bounding_box())) {
-      host_.activity->Step_To(step(45));
-      Pour();
-      host_.activity->Stop_Hint();
-      if (On_Pour) On_Pour();
     }
   }
 }
@@ -274,9 +251,9 @@ void Recipe_Mixer::Drop_Fruit(int k) {
   std::vector<Act> together{act::jump_to(1, DP(kIntoJar), 250, 1)};
   if (kFruitJarScale[k] > 0) together.push_back(act::scale_to(1, kFruitJarScale[k]));
   fruit->run(act::sequence(act::spawn(std::move(together))));
-  Play_Effect("open_the_popup.mp3");
-  host_.activity->Schedule("ThrowTrash_Sound", 0.5f);
-  host_.activity->Schedule("rendomsound", 1);
+  Play_Effect(kDropSound);
+  host_.activity->Schedule(Effect_Method::ThrowTrash_Sound, 0.5f);
+  host_.activity->Schedule(&Activity_Frame::rendomsound, 1);
   later("Mixer_Particle", 1, &Recipe_Mixer::Mixer_Particle);
 }
 
@@ -287,7 +264,7 @@ void Recipe_Mixer::Complete_Recipe() {
   for (int& flag : Fruit_Flags) flag = 5;
   host_.activity->Step_To(step(34));
   host_.activity->Stop_Hint();
-  host_.activity->Schedule("GenRightPointer_Method", 1);
+  host_.activity->Hint_After(1);
 }
 
 void Recipe_Mixer::Let_Go(int k) {
@@ -298,10 +275,9 @@ void Recipe_Mixer::Let_Go(int k) {
 
 void Recipe_Mixer::Pour() {
   Activity_Frame* a = host_.activity;
-  Play_Effect("open_the_popup.mp3");
-  a->Schedule("Pouring_Sound", 1);
-  a->Schedule("PopupOpen_Sound", 3.5f);
-  a->Schedule("Etc_Method", 4.5f);
+  a->Schedule(Effect_Method::Pouring_Sound, 1);
+  a->Schedule(Effect_Method::PopupOpen_Sound, 3.5f);
+  a->Schedule(&Activity_Frame::Etc_Method, 4.5f);
 
   Pour_Frames[0]->run(act::sequence(act::spawn(act::jump_to(1, Design_Point(735.598999f, 294.760681f), 250, 1)),
                                     act::hide()));
@@ -323,19 +299,7 @@ void Recipe_Mixer::Pour() {
   Mixer_Dim->run(After(7, act::hide()));
 }
 
-void Recipe_Mixer::Ended(Vec2) {
+void Recipe_Mixer::Fruits_Ended() {
   for (int k = 0; k < 6; ++k)
     if (Fruit_Flags[k] == 1) Let_Go(k);
-  if (genvar() == step(36)) {
-    host_.activity->Step_To(step(35));
-    Return_Home(Mixer_Cap, kLidAtRest);
-  }
-  if (genvar() == step(41)) {
-    host_.activity->Step_To(step(40));
-    Return_Home(Mixer_Cap, kLidOnJar);
-  }
-  if (genvar() == step(44)) {
-    host_.activity->Step_To(step(43));
-    Return_Home(Pour_Frames[0], kJarHome);
-  }
 }
