@@ -2,12 +2,15 @@
 // waits on the virtual clock. Each stage starts where the one before it left the activity.
 #pragma once
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/activities/care/care_view.h"
 #include "game/frame/activity_frame.h"
 #include "game_support.h"
+#include "table_watch.h"
 
 namespace care_test {
 
@@ -76,10 +79,29 @@ struct Care {
     start = platform::Engine::get().clock();
   }
 
+  // Watches the hint and setter tables from now on (game_test::Table_Watch).
+  std::unique_ptr<game_test::Table_Watch> watch;
+  void Watch() { watch = std::make_unique<game_test::Table_Watch>(v); }
+  // The next accepted touch goes to one of these nodes.
+  void Needs(const std::vector<Node*>& nodes) {
+    if (watch) watch->Needs(nodes);
+  }
+
   void at(double s) { game_test::run_until(game, start, s); }
   void wait(double s) { game.seconds(s); }
-  void tap(Node* n) { game.tap(n); }
-  void drag(Node* n, Node* onto, int steps = 10) { h.drag(n, centre(onto), steps); }
+  void tap(Node* n) {
+    Needs({n});
+    game.tap(n);
+  }
+  void drag(Node* n, Node* onto, int steps = 10) {
+    Needs({n});
+    h.drag(n, centre(onto), steps);
+  }
+  // The finger goes down on a node.
+  void down(Node* n) {
+    Needs({n});
+    h.down(centre(n));
+  }
   int step() const { return v->GenVar; }
   double now() const { return platform::Engine::get().clock() - start; }
 
@@ -105,7 +127,8 @@ struct Care {
     wait(1.2);  // GenVar_7
   }
   void Choose(int k) {
-    tap(v->Diaper_Choices[k]);
+    Needs({v->Diaper_Choices.begin(), v->Diaper_Choices.end()});  // any design will do
+    game.tap(v->Diaper_Choices[k]);
     wait(1.1);  // GenVar_7 again
   }
   void Done() {
@@ -121,7 +144,7 @@ struct Care {
   }
   // Takes the tissue, wipes the nose `moves` times and lets go (245 clean it).
   void Wipe_Nose(int moves = 245) {
-    h.down(centre(v->Tissue_Button));
+    down(v->Tissue_Button);
     Rub_Over(centre(v->Runny_Nose), moves);
     h.up(centre(v->Runny_Nose));
   }
@@ -136,7 +159,7 @@ struct Care {
     wait(4.5);  // GenVar_16
   }
   void Massage(int moves = 245) {
-    h.down(centre(v->Oil_Hands[1]));
+    down(v->Oil_Hands[1]);
     Rub_Over(centre(v->Body_Zone), moves);
     h.up(centre(v->Body_Zone));
   }
@@ -153,7 +176,7 @@ struct Care {
   }
   // Wipes spot k `hits[k]` moves each (82 finish a spot; 245 in all fill the bar).
   void Wipe_Dust(const std::vector<int>& hits) {
-    h.down(centre(v->Tissue_Box));
+    down(v->Tissue_Box);
     for (std::size_t k = 0; k < hits.size(); ++k) Rub_Over(centre(v->Feet_Dust[k]), hits[k]);
     h.up(centre(v->Tissue_Box));
   }
@@ -166,7 +189,7 @@ struct Care {
     wait(4.5);  // GenVar_31
   }
   void Rub_Feet(int left = 123, int right = 122) {
-    h.down(centre(v->Feet_Oil_Hands[1]));
+    down(v->Feet_Oil_Hands[1]);
     Rub_Over(centre(v->Foot_Zones[0]), left);
     Rub_Over(centre(v->Foot_Zones[1]), right);
     h.up(centre(v->Feet_Oil_Hands[1]));
@@ -176,6 +199,7 @@ struct Care {
   void Tickle(int i) {
     const Vec2 ring = centre(v->Foot_Rings[i]);
     const Vec2 finger = i == 0 ? feather_over(ring) : Vec2{740, ring.y};
+    Needs({v->Feather_Panel});
     h.drag(centre(v->Feather_Panel), finger, 10);
   }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "care_player.h"
 #include "game/app/globals.h"
@@ -129,6 +130,86 @@ TEST(CarePlay, RecordsAGoldenPlaythrough) {
   p.game.seconds(1);
   script.save("care", 1, "Newborn care from the menu, both views, into the bathroom");
   reset_globals();
+}
+
+// ---- the step tables, through what the player sees ----
+
+// Played to its end, every hint of the table shows, the hand covers part of a node that the
+// next accepted touch goes to, and every setter row is armed and takes the step on after its own
+// delay.
+TEST(CareTables, EveryHintShowsOverTheNextTouchAndEverySetterIsArmed) {
+  Care p;
+  p.Watch();
+  p.at(1.1);  // the opening's own hint
+  p.Play_To(Stage::done);
+  p.wait(5.1);
+  ASSERT_EQ(p.step(), 37);
+  const Table_Watch& w = *p.watch;
+  std::set<int> shown;
+  for (const Table_Watch::Hint_Seen& seen : w.hints_seen) {
+    SCOPED_TRACE("hint at " + std::to_string(seen.value));
+    shown.insert(seen.value);
+    EXPECT_TRUE(std::any_of(seen.needed.begin(), seen.needed.end(),
+                            [&seen](const platform::Box& box) { return box.meets(seen.hand); }));
+  }
+  for (const HintCase& c : p.v->Hint_Table()) EXPECT_TRUE(shown.count(c.value)) << "hint " << c.value << " never showed";
+  for (const SetterCase& c : p.v->Setter_Table()) {
+    SCOPED_TRACE("GenVar_" + std::to_string(c.n) + " after " + std::to_string(c.when));
+    EXPECT_TRUE(w.setters_armed.count({c.n, c.when}));
+    ASSERT_TRUE(w.setter_waits.count({c.n, c.when}));
+    EXPECT_NEAR(w.setter_waits.at({c.n, c.when}), c.after, 1.5 / 60);
+  }
+  // The end of the feet has no row: 5 s after the second foot.
+  EXPECT_NEAR(w.setter_waits.at({37, 36}), 5, 1.5 / 60);
+}
+
+TEST(CareTables, EachSuccessBurstsWhereItHappenedAndPraises) {
+  struct Row {
+    const char* success;
+    Stage before;
+    std::function<void(Care&)> succeed;
+    double burst_after;  // from the success
+    Vec2 at;
+    float scale;
+    std::vector<std::string> then;  // what follows the burst's sound within 2.1 s
+  } rows[] = {
+      {"powder", Stage::start,
+       [](Care& p) {
+         p.Take_Off_Diaper();
+         p.down(p.v->Powder_Button);
+         p.h.move(centre(p.v->Tool_Ring));
+         p.h.up(centre(p.v->Tool_Ring));
+       },
+       6, {401.999146f, 297.464905f}, 1, {"praise"}},
+      {"nose", Stage::diaper_on, [](Care& p) { p.Wipe_Nose(); }, 1, {398.39917f, 482.253571f}, 0.25f, {"praise"}},
+      {"body", Stage::nose_wiped,
+       [](Care& p) {
+         p.Oil_Hand();
+         p.Massage();
+       },
+       1, {391.199188f, 425.464844f}, 1, {"praise", "Pachhu_gayu.mp3", "tool_aayu.mp3"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.success);
+    Care p;
+    p.Play_To(r.before);
+    r.succeed(p);
+    const std::size_t before = p.h.find("Gen_Par.plist").size();
+    p.wait(r.burst_after - 0.02);
+    EXPECT_EQ(p.h.find("Gen_Par.plist").size(), before);
+    const auto m = mark();
+    p.wait(0.05);
+    const auto made = p.h.find("Gen_Par.plist");
+    ASSERT_EQ(made.size(), before + 1);
+    expect_at(made.back()->position(), r.at);
+    EXPECT_FLOAT_EQ(made.back()->scale(), r.scale);
+    p.wait(2.1);
+    std::vector<std::string> then = heard(m);
+    ASSERT_FALSE(then.empty());
+    EXPECT_EQ(then.front(), "particles_sound.mp3");
+    then.erase(then.begin());
+    for (const std::string& file : r.then) EXPECT_EQ(count_of(then, file), 1) << file;
+  }
 }
 
 // ---- the opening ----
