@@ -213,6 +213,13 @@ void Care_View::Make_Rub_Tasks() {
   Foot_Finish.push_back({Foot_Zones[1], {592.799011f, 370.478973f}, {}, [this] { Foot_Pointers[1]->set_visible(false); }});
 }
 
+void Care_View::Empty_Counters(Rub_Task& task) {
+  for (Rub_Target& t : task.targets) {
+    t.counter->set_opacity(0);
+    t.counter->set_position(Design_Point(2000, 2000));
+  }
+}
+
 void Care_View::Set_Diaper_Slots(const std::array<std::uint8_t, 5>& alphas) {
   for (int k = 1; k <= 5; ++k) {
     const std::string name = "Daiper_" + std::to_string(k);

@@ -125,6 +125,8 @@ class Care_View : public Activity_Frame {
   void Make_Rub_Tasks();
   // Sets the five diaper slots of the baby skeleton to these alphas, slot "Daiper_k" to
   // alphas[k - 1]; a slot the skeleton lacks is logged and skipped.
+  // A finished rub's counters: emptied (opacity 0) and parked.
+  void Empty_Counters(Rub_Task& task);
   void Set_Diaper_Slots(const std::array<std::uint8_t, 5>& alphas);
   // The setters of the end of the feet, outside the tables (the frame's setters come only from
   // its tables and rows).

@@ -103,8 +103,7 @@ void Care_View::Let_Go_Of_Tissue() { Audio::get().effect_stop(Nose_Wipe_Sound_Id
 // The nose is clean: the tissue goes home and the stage pans to view B.
 void Care_View::Nose_Done() {
   Step_To(12);
-  Runny_Nose->set_opacity(0);
-  Runny_Nose->set_position(Design_Point(2000, 2000));
+  Empty_Counters(Nose_Task);
   Play_Effect("laughs2.mp3");
   Nose_Tissue->run(act::sequence(act::move_to(1, Design_Point(kNoseTissueHome.x, kNoseTissueHome.y)), act::hide()));
   Audio::get().effect_stop(Nose_Wipe_Sound_Id);

@@ -29,6 +29,9 @@ void Pour(std::array<Sprite*, 9>& frames, Sprite* pool, Sprite* open_hand, Sprit
   oily_hand->run(After(4.25f, act::show()));
 }
 
+// An oily hand done with its rub goes back to its place and out of the window.
+void Hand_Leaves(Sprite* hand) { hand->run(act::sequence(Move_To(1, kOilyHandHome), Move_By(1, 500, 0))); }
+
 // A rub tool's loop, started and paused at once; the first qualifying hit resumes it.
 EffectId Paused_Loop(const char* file) {
   const EffectId id = Audio::get().effect_play(file, true, 1, 0, 1);
@@ -63,11 +66,10 @@ void Care_View::Let_Go_Of_Oily_Hand() { Audio::get().effect_stop(Body_Rub_Sound_
 // The body is massaged: the hand leaves, the tool column goes and the plane button comes.
 void Care_View::Massage_Done() {
   Step_To(18);
-  Body_Zone->set_opacity(0);
-  Body_Zone->set_position(Design_Point(2000, 2000));
+  Empty_Counters(Body_Task);
   Play_Effect("laughs-50.mp3");
   Body_Probe->set_position(Design_Point(-2000, -2000));
-  Oil_Hands[1]->run(act::sequence(Move_To(1, kOilyHandHome), Move_By(1, 500, 0)));
+  Hand_Leaves(Oil_Hands[1]);
   Audio::get().effect_stop(Body_Rub_Sound_Id);
   for (Sprite* button : {Powder_Button, Diaper_Button, Tissue_Button}) button->run(After(2, Move_By(1, -500, 0)));
   Oil_Button->run(act::sequence(act::delay(1), act::delay(1), Move_By(1, -500, 0)));
@@ -139,10 +141,7 @@ void Care_View::Let_Go_Of_Dust_Tissue() { Audio::get().effect_stop(Dust_Wipe_Sou
 // The dust is gone. The spots are left at opacity 0, so the next move bursts all three again.
 void Care_View::Dust_Done() {
   Step_To(27);
-  for (Sprite* dust : Feet_Dust) {
-    dust->set_opacity(0);
-    dust->set_position(Design_Point(2000, 2000));
-  }
+  Empty_Counters(Dust_Task);
   Dust_Tissue->run(act::sequence(Move_To(1, kDustTissueHome), act::hide()));
   Audio::get().effect_stop(Dust_Wipe_Sound_Id);
   Play_Effect("laughs-08.mp3");
@@ -183,12 +182,9 @@ void Care_View::Let_Go_Of_Feet_Hand() { Audio::get().effect_stop(Feet_Rub_Sound_
 // the dust, the next move bursts both feet again.
 void Care_View::Feet_Done() {
   Step_To(33);
-  for (Sprite* zone : Foot_Zones) {
-    zone->set_opacity(0);
-    zone->set_position(Design_Point(2000, 2000));
-  }
+  Empty_Counters(Feet_Task);
   Feet_Probe->set_position(Design_Point(-2000, -2000));
-  Feet_Oil_Hands[1]->run(act::sequence(Move_To(1, kOilyHandHome), Move_By(1, 500, 0)));
+  Hand_Leaves(Feet_Oil_Hands[1]);
   Audio::get().effect_stop(Feet_Rub_Sound_Id);
   Bar_Slide_Out(Progress_Back, Feet_Bar, 1);
   for (Sprite* shown : {Panel_Checks[1], Foot_Rings[0], Foot_Rings[1]}) shown->run(After(1, act::show()));
