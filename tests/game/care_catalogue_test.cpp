@@ -40,8 +40,8 @@ bool Apart(const Box& a, const Box& b) {
 }
 Box Around(Vec2 c, const char* picture) { return Box_Of({picture, c}); }
 
-constexpr float kPan = 768;     // view B comes 768 left
-constexpr float kSlide = 500;   // tool column, panels and feet tools move 500 in
+constexpr float kPan = 768;    // view B comes 768 left
+constexpr float kSlide = 500;  // tool column, panels and feet tools move 500 in
 
 // ---- where things wait at the start ----
 TEST(CareCatalogue, WhatWaitsOutsideTheWindowIsWhollyOutside) {

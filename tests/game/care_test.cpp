@@ -152,7 +152,8 @@ TEST(CareTables, EveryHintShowsOverTheNextTouchAndEverySetterIsArmed) {
     EXPECT_TRUE(std::any_of(seen.needed.begin(), seen.needed.end(),
                             [&seen](const platform::Box& box) { return box.meets(seen.hand); }));
   }
-  for (const HintCase& c : p.v->Hint_Table()) EXPECT_TRUE(shown.count(c.value)) << "hint " << c.value << " never showed";
+  for (const HintCase& c : p.v->Hint_Table())
+    EXPECT_TRUE(shown.count(c.value)) << "hint " << c.value << " never showed";
   for (const SetterCase& c : p.v->Setter_Table()) {
     SCOPED_TRACE("GenVar_" + std::to_string(c.n) + " after " + std::to_string(c.when));
     EXPECT_TRUE(w.setters_armed.count({c.n, c.when}));
@@ -173,21 +174,29 @@ TEST(CareTables, EachSuccessBurstsWhereItHappenedAndPraises) {
     float scale;
     std::vector<std::string> then;  // what follows the burst's sound within 2.1 s
   } rows[] = {
-      {"powder", Stage::start,
+      {"powder",
+       Stage::start,
        [](Care& p) {
          p.Take_Off_Diaper();
          p.down(p.v->Powder_Button);
          p.h.move(centre(p.v->Tool_Ring));
          p.h.up(centre(p.v->Tool_Ring));
        },
-       6, {401.999146f, 297.464905f}, 1, {"praise"}},
+       6,
+       {401.999146f, 297.464905f},
+       1,
+       {"praise"}},
       {"nose", Stage::diaper_on, [](Care& p) { p.Wipe_Nose(); }, 1, {398.39917f, 482.253571f}, 0.25f, {"praise"}},
-      {"body", Stage::nose_wiped,
+      {"body",
+       Stage::nose_wiped,
        [](Care& p) {
          p.Oil_Hand();
          p.Massage();
        },
-       1, {391.199188f, 425.464844f}, 1, {"praise", "Pachhu_gayu.mp3", "tool_aayu.mp3"}},
+       1,
+       {391.199188f, 425.464844f},
+       1,
+       {"praise", "Pachhu_gayu.mp3", "tool_aayu.mp3"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.success);
@@ -227,8 +236,8 @@ TEST(CareOpening, TheBabyLaughsInItsDirtyDiaperAndTheHintBlinksAtItAfterASecond)
   EXPECT_TRUE(v->Dirty_Diaper->visible());
   // View B, the tools, the panel and the planes wait outside; the feet popup inside, unseen.
   for (Node* n : std::initializer_list<Node*>{v->Massage_Body, v->Socks[0], v->Oil_Hands[0], v->Powder_Button,
-                                               v->Plane_Button, v->Diaper_Choices[0], v->Done_Button, v->Planes[0],
-                                               v->Planes[2], v->Feather_Panel, v->Progress_Back})
+                                              v->Plane_Button, v->Diaper_Choices[0], v->Done_Button, v->Planes[0],
+                                              v->Planes[2], v->Feather_Panel, v->Progress_Back})
     EXPECT_FALSE(inside_window(n)) << n->picture();
   EXPECT_EQ(v->Leg_Popup->opacity(), 0);
   EXPECT_EQ(v->Left_Foot_Skeleton->opacity(), 0);
@@ -359,8 +368,8 @@ TEST(CareNose, LettingGoStopsTheLoopAndTheWipeGoesOnWhereItStopped) {
   p.h.up(centre(v->Runny_Nose));
   EXPECT_EQ(p.step(), 10);
   EXPECT_TRUE(in_order(events({"audio"}, m), {{"audio", "effect_pause", {std::to_string(loop)}},
-                                               {"audio", "effect_resume", {std::to_string(loop)}},
-                                               {"audio", "effect_stop", {std::to_string(loop)}}}));
+                                              {"audio", "effect_resume", {std::to_string(loop)}},
+                                              {"audio", "effect_stop", {std::to_string(loop)}}}));
   const float kept = v->Nose_Bar->percentage();
   p.Wipe_Nose(145);
   EXPECT_EQ(p.step(), 12);
@@ -490,37 +499,59 @@ TEST(CareFeather, AfterBothFeetThePanelStaysShutAndNoFeatherIsLeftInTheHand) {
 // Let go short of its target and taken again within the half second of its way home, every
 // tool stays in the hand, in sight, and still lands.
 TEST(CareTakenAgain, EveryToolTakenOnItsWayHomeStaysInTheHandAndStillLands) {
+  struct Tool {
+    Node* grip;
+    Node* held;
+  };
   struct Row {
-    const char* tool;
+    const char* name;
     std::function<void(Care&)> reach;
-    Node* (*grip)(Care_View&);
-    Node* (*held)(Care_View&);
+    Tool (*tool)(Care_View&);
     std::function<void(Care&)> land;
     int landed;
   };
   const Row rows[] = {
-      {"shaker", [](Care& p) { p.Take_Off_Diaper(); }, [](Care_View& v) -> Node* { return v.Powder_Button; }, [](Care_View& v) -> Node* { return v.Powder_Shaker; },
+      {"shaker", [](Care& p) { p.Take_Off_Diaper(); },
+       [](Care_View& v) {
+         return Tool{v.Powder_Button, v.Powder_Shaker};
+       },
        [](Care& p) { p.h.move(centre(p.v->Tool_Ring)); }, 4},
-      {"nose tissue", [](Care& p) { p.Change_Diaper(); }, [](Care_View& v) -> Node* { return v.Tissue_Button; }, [](Care_View& v) -> Node* { return v.Nose_Tissue; },
+      {"nose tissue", [](Care& p) { p.Change_Diaper(); },
+       [](Care_View& v) {
+         return Tool{v.Tissue_Button, v.Nose_Tissue};
+       },
        [](Care& p) { p.Rub_Over(centre(p.v->Runny_Nose), 245); }, 12},
-      {"oil bottle", [](Care& p) { p.Play_To(Stage::nose_wiped); }, [](Care_View& v) -> Node* { return v.Oil_Button; }, [](Care_View& v) -> Node* { return v.Oil_Frames[0]; },
+      {"oil bottle", [](Care& p) { p.Play_To(Stage::nose_wiped); },
+       [](Care_View& v) {
+         return Tool{v.Oil_Button, v.Oil_Frames[0]};
+       },
        [](Care& p) { p.h.move(centre(p.v->Oil_Hands[0])); }, 15},
-      {"dust tissue", [](Care& p) { p.Play_To(Stage::socks_off); }, [](Care_View& v) -> Node* { return v.Tissue_Box; }, [](Care_View& v) -> Node* { return v.Dust_Tissue; },
+      {"dust tissue", [](Care& p) { p.Play_To(Stage::socks_off); },
+       [](Care_View& v) {
+         return Tool{v.Tissue_Box, v.Dust_Tissue};
+       },
        [](Care& p) {
          for (int k = 0; k < 3; ++k) p.Rub_Over(centre(p.v->Feet_Dust[k]), 82);
        },
        27},
-      {"feet bottle", [](Care& p) { p.Play_To(Stage::dusted); }, [](Care_View& v) -> Node* { return v.Oil_Bottle_Panel; },
-       [](Care_View& v) -> Node* { return v.Feet_Oil_Frames[0]; }, [](Care& p) { p.h.move(centre(p.v->Hand_Zone)); }, 30},
-      {"feather", [](Care& p) { p.Play_To(Stage::feet_rubbed); }, [](Care_View& v) -> Node* { return v.Feather_Panel; }, [](Care_View& v) -> Node* { return v.Feather; },
+      {"feet bottle", [](Care& p) { p.Play_To(Stage::dusted); },
+       [](Care_View& v) {
+         return Tool{v.Oil_Bottle_Panel, v.Feet_Oil_Frames[0]};
+       },
+       [](Care& p) { p.h.move(centre(p.v->Hand_Zone)); }, 30},
+      {"feather", [](Care& p) { p.Play_To(Stage::feet_rubbed); },
+       [](Care_View& v) {
+         return Tool{v.Feather_Panel, v.Feather};
+       },
        [](Care& p) { p.h.move(feather_over(centre(p.v->Foot_Rings[0]))); }, 36},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.tool);
+    SCOPED_TRACE(r.name);
     Care p;
     r.reach(p);
-    Node* grip = r.grip(*p.v);
-    Node* held = r.held(*p.v);
+    const Tool t = r.tool(*p.v);
+    Node* grip = t.grip;
+    Node* held = t.held;
     p.h.down(centre(grip));
     p.h.move({384, 900});
     p.h.up({384, 900});

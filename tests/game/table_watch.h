@@ -23,12 +23,13 @@ class Table_Watch {
     std::vector<platform::Box> needed;
   };
   std::vector<Hint_Seen> hints_seen;
-  std::set<std::pair<int, int>> setters_armed;           // (n, when)
-  std::map<std::pair<int, int>, double> setter_waits;    // (n, when): from `when` to n
+  std::set<std::pair<int, int>> setters_armed;         // (n, when)
+  std::map<std::pair<int, int>, double> setter_waits;  // (n, when): from `when` to n
 
   // Looks at the activity on every frame of its scene from now on.
   explicit Table_Watch(const Activity_Frame* activity) : a_(activity) {
-    platform::Engine::get().running_scene()->schedule("watch the tables", [this](float) { Look(); }, 0);
+    platform::Engine::get().running_scene()->schedule(
+        "watch the tables", [this](float) { Look(); }, 0);
   }
   Table_Watch(const Table_Watch&) = delete;
   Table_Watch& operator=(const Table_Watch&) = delete;

@@ -21,7 +21,8 @@ void Care_View::Take_Off_Diaper() {
   Play_Effect("general_tools_back_to_place.mp3");
   Smell_Particles->run(Move_By(1, 0, -500));
   Dirty_Diaper->run(Move_By(1, 0, -500));
-  for (Sprite* button : {Powder_Button, Diaper_Button, Tissue_Button, Oil_Button}) button->run(After(1, Move_By(1, 500, 0)));
+  for (Sprite* button : {Powder_Button, Diaper_Button, Tissue_Button, Oil_Button})
+    button->run(After(1, Move_By(1, 500, 0)));
   Tool_Ring->run(After(2, act::show()));
   Schedule(&Care_View::Diaper_Animation, 0.01f);
   Schedule(Effect_Method::ToolCome_Sound, 1);
@@ -110,9 +111,9 @@ void Care_View::Nose_Done() {
   Bar_Slide_Out(Progress_Back, Nose_Bar, 1);
   std::vector<Node*> panned{Care_Back, Baby_Skeleton};
   for (Sprite* diaper : Diaper_Pictures) panned.push_back(diaper);
-  for (Sprite* part : {Massage_Back, Massage_Body, Massage_White_Part, Massage_Lens, Massage_Face, Massage_Eyebrow,
-                       Massage_Black_Line, Massage_Eye_Close, Massage_Nose, Massage_Hair, Lips[0], Oil_Hands[0],
-                       Socks[0], Socks[1]})
+  for (Sprite* part :
+       {Massage_Back, Massage_Body, Massage_White_Part, Massage_Lens, Massage_Face, Massage_Eyebrow, Massage_Black_Line,
+        Massage_Eye_Close, Massage_Nose, Massage_Hair, Lips[0], Oil_Hands[0], Socks[0], Socks[1]})
     panned.push_back(part);
   for (Node* part : panned) part->run(After(2, Move_By(1, -768, 0)));
   Tool_Checks[2]->run(After(1, act::show()));

@@ -19,8 +19,8 @@ Act Move_To(float seconds, Vec2 design) { return act::move_to(seconds, Design_Po
 // pictures flash one every 0.25 s, the last goes home with the bottle; the pool grows, and then
 // the oily hand takes the open hand's place.
 void Pour(std::array<Sprite*, 9>& frames, Sprite* pool, Sprite* open_hand, Sprite* oily_hand, Vec2 bottle_home) {
-  frames[0]->run(act::sequence(act::jump_to(1, Design_Point(kPourPlace.x, kPourPlace.y), 150, 1), act::delay(0.25f),
-                               act::hide()));
+  frames[0]->run(
+      act::sequence(act::jump_to(1, Design_Point(kPourPlace.x, kPourPlace.y), 150, 1), act::delay(0.25f), act::hide()));
   for (int k = 2; k <= 8; ++k) frames[k - 1]->run(Flash(1.25f + 0.25f * static_cast<float>(k - 2), 0.25f));
   frames[8]->run(act::sequence(act::delay(3), act::show(), act::delay(0.25f), Move_To(1, bottle_home), act::hide()));
   pool->run(After(1, act::scale_to(2.25f, 1, 1)));
@@ -89,13 +89,13 @@ void Care_View::Fly_Planes() {
   Tool_Checks[4]->run(act::sequence(act::show(), Move_By(1, -500, 0)));
   Plane_Button->run(Move_By(1, -500, 0));
   run(After(0.5f, act::call([] {
-    Play_Effect("laughs2.mp3");
-    Play_Effect("laughs-50.mp3");
-    Play_Effect("laughs-08.mp3");
-  })));
+              Play_Effect("laughs2.mp3");
+              Play_Effect("laughs-50.mp3");
+              Play_Effect("laughs-08.mp3");
+            })));
   Planes[0]->run(act::sequence(Move_By(2, 1100, 0), act::delay(2), act::flip_x(true), Move_By(2, -1100, 0),
-                               act::delay(2), act::flip_x(false), Move_By(2, 1100, 0), act::delay(2),
-                               act::flip_x(true), Move_By(2, -1100, 0), act::delay(2)));
+                               act::delay(2), act::flip_x(false), Move_By(2, 1100, 0), act::delay(2), act::flip_x(true),
+                               Move_By(2, -1100, 0), act::delay(2)));
   Planes[1]->run(act::sequence(Move_By(4, 1100, -1100), act::rotate_to(0.01f, 180), Move_By(4, -1100, 1100),
                                act::rotate_to(0.01f, 0), Move_By(4, 1100, -1100), act::rotate_to(0.01f, 180),
                                Move_By(4, -1100, 1100)));
@@ -121,7 +121,8 @@ void Care_View::Take_Off_Second_Sock() {
   for (Node* n : std::initializer_list<Node*>{Leg_Popup, Left_Foot_Skeleton, Right_Foot_Skeleton})
     n->run(After(1, act::fade_in(1)));
   for (Sprite* dust : Feet_Dust) dust->run(After(1, act::fade_to(1, 255)));
-  for (Sprite* panel : {Feet_Panel, Tissue_Box, Oil_Bottle_Panel, Feather_Panel}) panel->run(After(2, Move_By(1, 0, 500)));
+  for (Sprite* panel : {Feet_Panel, Tissue_Box, Oil_Bottle_Panel, Feather_Panel})
+    panel->run(After(2, Move_By(1, 0, 500)));
   Bar_Slide_In(Progress_Back, 2);
   for (Sprite* pointer : Dust_Pointers) pointer->run(After(3, act::show()));
   Schedule(Effect_Method::ToolCome_Sound, 1);
@@ -206,7 +207,9 @@ struct Foot_Row {
 };
 const Foot_Row kFeet[] = {
     {"laughs2.mp3", {368.39917f, 430.873291f}, &Care_View::FeetLeft_Animation, &Care_View::STOP_FeetLeft_Animation},
-    {"laughs-50.mp3", {716.398987f, 430.873291f}, &Care_View::FeetRight_Animation,
+    {"laughs-50.mp3",
+     {716.398987f, 430.873291f},
+     &Care_View::FeetRight_Animation,
      &Care_View::STOP_FeetRight_Animation},
 };
 }  // namespace
@@ -232,7 +235,8 @@ void Care_View::Tickle(int foot) {
 void Care_View::Both_Feet_Done() {
   Left_Foot_Flag = Right_Foot_Flag = 2;
   End_Of_Feet();
-  for (Sprite* panel : {Feather_Panel, Oil_Bottle_Panel, Tissue_Box, Feet_Panel}) panel->run(After(4, Move_By(1, 0, -500)));
+  for (Sprite* panel : {Feather_Panel, Oil_Bottle_Panel, Tissue_Box, Feet_Panel})
+    panel->run(After(4, Move_By(1, 0, -500)));
   for (Node* n : std::initializer_list<Node*>{Leg_Popup, Left_Foot_Skeleton, Right_Foot_Skeleton})
     n->run(After(5, act::fade_out(1)));
   for (Sprite* check : {Panel_Checks[1], Panel_Checks[0], Panel_Checks[2]})
