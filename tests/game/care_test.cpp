@@ -300,9 +300,12 @@ TEST(CareDiaper, DoneBeforeAnyDesignLeavesNoDiaperDrawn) {
   p.Take_Off_Diaper();
   p.Powder();
   p.Open_Panel();
+  const auto m = mark();
   p.Done();
   EXPECT_EQ(slots_shown(p.v), std::vector<int>{});
   EXPECT_EQ(p.step(), 10);
+  // Its success effect finds no row: no burst, no praise; the nose blows and cries.
+  EXPECT_EQ(heard(m), (std::vector<std::string>{"button_touch123.mp3", "tissue_blow_nose.mp3", "crying1.mp3"}));
   // The nose has run out of its top edge.
   EXPECT_FLOAT_EQ(p.v->Runny_Nose->scale_y(), 1);
 }
