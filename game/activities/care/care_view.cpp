@@ -70,8 +70,8 @@ void Care_View::Make_View_A() {
                          {&Care_Back, "care_bg.png", {384, 512}},
                          {&Massage_Back, "baby_body_massage_bg.png", kViewB},
                      });
-  Baby_Skeleton =
-      Make_Skeleton(this, "Baby_care_animation.json", "Baby_care_animation.atlas", {410.39917f, 174.873413f}, 1);
+  Baby_Skeleton = Make_Skeleton(this, "Baby_care_animation.json", "Baby_care_animation.atlas",
+                                {410.39917f, 174.873413f}, 1);
   Baby_Skeleton->play(0, "Normal_animation", true);
   Baby_Skeleton->set_time_scale(0.2f);
   Make_View_B();
@@ -80,9 +80,8 @@ void Care_View::Make_View_A() {
   Make_Sprite(this, {&Dirty_Diaper, "use_daiper_01.png", {403.199188f, 217.239609f}});
   Smell_Particles = Make_Particles(this, "Dirty_Par1.plist", {401.999146f, 164.056503f}, true);
   for (int k = 1; k <= 5; ++k)
-    Make_Sprite(
-        this,
-        {&Diaper_Pictures[k - 1], Series("use_daiper_0%d.png", k).c_str(), {401.999146f, 216.338165f}, 1, true, false});
+    Make_Sprite(this, {&Diaper_Pictures[k - 1], Series("use_daiper_0%d.png", k).c_str(), {401.999146f, 216.338165f}, 1,
+                       true, false});
   Set_Diaper_Slots({0, 0, 0, 0, 0});
   for (int k = 1; k <= 3; ++k)
     Make_Sprite(this, {&Planes[k - 1], Series("0%d_Plane.png", k).c_str(), kPlaneParks[k - 1], 1, true});
@@ -104,8 +103,8 @@ void Care_View::Make_View_B() {
                          {&Massage_Hair, "baby_body_massage_hair.png", kViewB},
                      });
   // The eyes close briefly every 4 s.
-  Massage_Eye_Close->run(
-      act::repeat_forever(act::sequence(act::blink(1, 1), act::delay(3), act::blink(1, 1), act::delay(3))));
+  Massage_Eye_Close->run(act::repeat_forever(
+      act::sequence(act::blink(1, 1), act::delay(3), act::blink(1, 1), act::delay(3))));
   Make_Sprite(this, {&Lips[0], "normal_lips51.png", {1152, 592}, 1, true});
   for (int k = 2; k <= 4; ++k)
     Make_Sprite(this, {&Lips[k - 1], Series("normal_lips5%d.png", k).c_str(), {384, 592}, 1, true, false});
@@ -148,11 +147,8 @@ void Care_View::Make_Tools() {
                      });
   Diaper_Panel->set_scale(Design_ScaleX() * 1.2f, Design_ScaleY() * 1.1f);
   for (int k = 1; k <= 5; ++k)
-    Make_Sprite(this, {&Diaper_Choices[k - 1],
-                       Series("panel_daiper_0%d.png", k).c_str(),
-                       {1199.598999f, kDesignRows[k - 1]},
-                       1,
-                       true});
+    Make_Sprite(this, {&Diaper_Choices[k - 1], Series("panel_daiper_0%d.png", k).c_str(),
+                       {1199.598999f, kDesignRows[k - 1]}, 1, true});
   Make_Sprites(this, std::initializer_list<Sprite_Row>{
                          {&Done_Button, "done.png", {1111.999023f, 256.000153f}, 1, true},
                          {&Plane_Button, "plan_button.png", {-428.000656f, 512}, 1, true},
@@ -209,8 +205,8 @@ void Care_View::Make_Rub_Tasks() {
   };
   Nose_Task = {Nose_Bar, -0.98, {target(Runny_Nose)}, &Nose_Wipe_Sound_Id};
   Body_Task = {Body_Bar, -0.98, {target(Body_Zone)}, &Body_Rub_Sound_Id};
-  Dust_Task = {
-      Dust_Bar, -2.94, {target(Feet_Dust[0]), target(Feet_Dust[1]), target(Feet_Dust[2])}, &Dust_Wipe_Sound_Id};
+  Dust_Task = {Dust_Bar, -2.94, {target(Feet_Dust[0]), target(Feet_Dust[1]), target(Feet_Dust[2])},
+               &Dust_Wipe_Sound_Id};
   Feet_Task = {Feet_Bar, -1.96, {target(Foot_Zones[0]), target(Foot_Zones[1])}, &Feet_Rub_Sound_Id};
   for (int k = 0; k < 3; ++k)
     Dust_Finish.push_back({Feet_Dust[k], kDust[k].burst, {}, [this, k] { Dust_Pointers[k]->set_visible(false); }});
@@ -247,8 +243,7 @@ void Care_View::Set_Diaper_Slots(const std::array<std::uint8_t, 5>& alphas) {
 // armed its return to the feather panel: the return is cancelled, and the end follows 5 s later.
 void Care_View::End_Of_Feet() {
   unschedule("GenVar_34");
-  schedule_once(
-      "GenVar_37", [this](float) { GenVar_N(37); }, 5);
+  schedule_once("GenVar_37", [this](float) { GenVar_N(37); }, 5);
 }
 
 // ---- the rows the frame walks, in the order of the handlers' tests ----
@@ -257,145 +252,71 @@ void Care_View::Make_Steps() {
   const auto own = [this](void (Care_View::*m)()) { return Own(m); };
   // View A.
   Add_Steps({
-      Tap_Step{.ready = 0,
-               .target = &Dirty_Diaper,
-               .busy = 1,
-               .sound = nullptr,
-               .hint = 2,
+      Tap_Step{.ready = 0, .target = &Dirty_Diaper, .busy = 1, .sound = nullptr, .hint = 2,
                .then = own(&Care_View::Take_Off_Diaper)},
-      Drag_Step{.ready = 2,
-                .grip = &Powder_Button,
-                .holding = 3,
-                .target = &Tool_Ring,
-                .landed = 4,
-                .home = {kShakerHome, false, true},
-                .held = &Powder_Shaker,
-                .hint = 7,
+      Drag_Step{.ready = 2, .grip = &Powder_Button, .holding = 3, .target = &Tool_Ring, .landed = 4,
+                .home = {kShakerHome, false, true}, .held = &Powder_Shaker, .hint = 7,
                 .landed_then = own(&Care_View::Powder)},
       Tap_Step{.ready = 5, .target = &Diaper_Button, .busy = 6, .hint = 1, .then = own(&Care_View::Open_Diaper_Panel)},
-      Tap_Step{.ready = 7,
-               .target = &Done_Button,
-               .busy = 9,
-               .hint = 2,
-               .then = own(&Care_View::Diaper_Done),
+      Tap_Step{.ready = 7, .target = &Done_Button, .busy = 9, .hint = 2, .then = own(&Care_View::Diaper_Done),
                .ends_touch = true},
   });
   for (int k = 0; k < 5; ++k)
-    Add_Steps({Tap_Step{.ready = 7,
-                        .target = &Diaper_Choices[k],
-                        .busy = 8,
-                        .sound = nullptr,
-                        .then = [this, k] { Choose_Design(k); },
-                        .ends_touch = true}});
+    Add_Steps({Tap_Step{.ready = 7, .target = &Diaper_Choices[k], .busy = 8, .sound = nullptr,
+                        .then = [this, k] { Choose_Design(k); }, .ends_touch = true}});
   Add_Steps({
-      Drag_Step{.ready = 10,
-                .grip = &Tissue_Button,
-                .holding = 11,
-                .target = nullptr,
-                .landed = 12,
-                .home = {kNoseTissueHome, false, true},
-                .held = &Nose_Tissue,
-                .pick_sound = nullptr,
-                .picked = own(&Care_View::Take_Tissue),
-                .moving = own(&Care_View::Wipe_Nose),
+      Drag_Step{.ready = 10, .grip = &Tissue_Button, .holding = 11, .target = nullptr, .landed = 12,
+                .home = {kNoseTissueHome, false, true}, .held = &Nose_Tissue, .pick_sound = nullptr,
+                .picked = own(&Care_View::Take_Tissue), .moving = own(&Care_View::Wipe_Nose),
                 .returned = own(&Care_View::Let_Go_Of_Tissue)},
-      Own_Step{.moved =
-                   [this](Vec2) {
-                     if (Rub_Complete(Nose_Bar)) Nose_Done();
-                   }},
+      Own_Step{.moved = [this](Vec2) {
+        if (Rub_Complete(Nose_Bar)) Nose_Done();
+      }},
   });
   // View B.
   Add_Steps({
-      Drag_Step{.ready = 13,
-                .grip = &Oil_Button,
-                .holding = 14,
-                .target = &Oil_Hands[0],
-                .landed = 15,
-                .home = {kOilBottleHome, false, true},
-                .held = &Oil_Frames[0],
-                .hint = 4.25f,
+      Drag_Step{.ready = 13, .grip = &Oil_Button, .holding = 14, .target = &Oil_Hands[0], .landed = 15,
+                .home = {kOilBottleHome, false, true}, .held = &Oil_Frames[0], .hint = 4.25f,
                 .landed_then = own(&Care_View::Pour_Oil)},
-      Drag_Step{.ready = 16,
-                .grip = &Oil_Hands[1],
-                .holding = 17,
-                .target = nullptr,
-                .landed = 18,
-                .home = {kOilyHandHome},
-                .pick_sound = nullptr,
-                .picked = own(&Care_View::Take_Oily_Hand),
-                .moving = own(&Care_View::Massage),
-                .returned = own(&Care_View::Let_Go_Of_Oily_Hand)},
-      Own_Step{.moved =
-                   [this](Vec2) {
-                     if (Rub_Complete(Body_Bar)) Massage_Done();
-                   }},
-      Tap_Step{.ready = 19,
-               .target = &Plane_Button,
-               .busy = 20,
-               .sound = nullptr,
-               .hint = 16,
+      Drag_Step{.ready = 16, .grip = &Oil_Hands[1], .holding = 17, .target = nullptr, .landed = 18,
+                .home = {kOilyHandHome}, .pick_sound = nullptr, .picked = own(&Care_View::Take_Oily_Hand),
+                .moving = own(&Care_View::Massage), .returned = own(&Care_View::Let_Go_Of_Oily_Hand)},
+      Own_Step{.moved = [this](Vec2) {
+        if (Rub_Complete(Body_Bar)) Massage_Done();
+      }},
+      Tap_Step{.ready = 19, .target = &Plane_Button, .busy = 20, .sound = nullptr, .hint = 16,
                .then = own(&Care_View::Fly_Planes)},
       Tap_Step{.ready = 21, .target = &Socks[0], .busy = 22, .hint = 1, .then = own(&Care_View::Take_Off_First_Sock)},
       Tap_Step{.ready = 23, .target = &Socks[1], .busy = 24, .hint = 3, .then = own(&Care_View::Take_Off_Second_Sock)},
-      Drag_Step{.ready = 25,
-                .grip = &Tissue_Box,
-                .holding = 26,
-                .target = nullptr,
-                .landed = 27,
-                .home = {kDustTissueHome, false, true},
-                .held = &Dust_Tissue,
-                .pick_sound = nullptr,
-                .picked = own(&Care_View::Take_Dust_Tissue),
-                .moving = own(&Care_View::Wipe_Dust),
+      Drag_Step{.ready = 25, .grip = &Tissue_Box, .holding = 26, .target = nullptr, .landed = 27,
+                .home = {kDustTissueHome, false, true}, .held = &Dust_Tissue, .pick_sound = nullptr,
+                .picked = own(&Care_View::Take_Dust_Tissue), .moving = own(&Care_View::Wipe_Dust),
                 .returned = own(&Care_View::Let_Go_Of_Dust_Tissue)},
-      Own_Step{.moved =
-                   [this](Vec2) {
-                     Rub_Finish_Tests(this, Dust_Finish);
-                     if (Rub_Complete(Dust_Bar)) Dust_Done();
-                   }},
-      Drag_Step{.ready = 28,
-                .grip = &Oil_Bottle_Panel,
-                .holding = 29,
-                .target = &Hand_Zone,
-                .landed = 30,
-                .home = {kFeetBottleHome, false, true},
-                .held = &Feet_Oil_Frames[0],
-                .hint = 4.25f,
+      Own_Step{.moved = [this](Vec2) {
+        Rub_Finish_Tests(this, Dust_Finish);
+        if (Rub_Complete(Dust_Bar)) Dust_Done();
+      }},
+      Drag_Step{.ready = 28, .grip = &Oil_Bottle_Panel, .holding = 29, .target = &Hand_Zone, .landed = 30,
+                .home = {kFeetBottleHome, false, true}, .held = &Feet_Oil_Frames[0], .hint = 4.25f,
                 .landed_then = own(&Care_View::Pour_Feet_Oil)},
-      Drag_Step{.ready = 31,
-                .grip = &Feet_Oil_Hands[1],
-                .holding = 32,
-                .target = nullptr,
-                .landed = 33,
-                .home = {kOilyHandHome},
-                .pick_sound = nullptr,
-                .picked = own(&Care_View::Take_Feet_Hand),
-                .moving = own(&Care_View::Rub_Feet),
-                .returned = own(&Care_View::Let_Go_Of_Feet_Hand)},
-      Own_Step{.moved =
-                   [this](Vec2) {
-                     Rub_Finish_Tests(this, Foot_Finish);
-                     if (Rub_Complete(Feet_Bar)) Feet_Done();
-                   }},
+      Drag_Step{.ready = 31, .grip = &Feet_Oil_Hands[1], .holding = 32, .target = nullptr, .landed = 33,
+                .home = {kOilyHandHome}, .pick_sound = nullptr, .picked = own(&Care_View::Take_Feet_Hand),
+                .moving = own(&Care_View::Rub_Feet), .returned = own(&Care_View::Let_Go_Of_Feet_Hand)},
+      Own_Step{.moved = [this](Vec2) {
+        Rub_Finish_Tests(this, Foot_Finish);
+        if (Rub_Complete(Feet_Bar)) Feet_Done();
+      }},
   });
   // The feather: its tip, 200 left of the finger, on the left foot's ring, or else the right's.
   for (int foot = 0; foot < 2; ++foot)
-    Add_Steps({Drag_Step{.ready = 34,
-                         .grip = &Feather_Panel,
-                         .holding = 35,
-                         .target = &Foot_Rings[foot],
-                         .landed = 36,
-                         .home = {kFeatherHome, false, true},
-                         .held = &Feather,
-                         .hint = 4,
-                         .landed_then = [this, foot] { Tickle(foot); },
-                         .probe = &Feather_Probe,
+    Add_Steps({Drag_Step{.ready = 34, .grip = &Feather_Panel, .holding = 35, .target = &Foot_Rings[foot], .landed = 36,
+                         .home = {kFeatherHome, false, true}, .held = &Feather, .hint = 4,
+                         .landed_then = [this, foot] { Tickle(foot); }, .probe = &Feather_Probe,
                          .probe_offset = {-200, 0}}});
   Add_Steps({
-      Own_Step{.moved =
-                   [this](Vec2) {
-                     if (Left_Foot_Flag == 1 && Right_Foot_Flag == 1) Both_Feet_Done();
-                   }},
+      Own_Step{.moved = [this](Vec2) {
+        if (Left_Foot_Flag == 1 && Right_Foot_Flag == 1) Both_Feet_Done();
+      }},
   });
 }
 

@@ -88,11 +88,13 @@ void Care_View::Fly_Planes() {
   Schedule_Repeat(Effect_Method::Plane_Sound, 4, 3, 0.01f);
   Tool_Checks[4]->run(act::sequence(act::show(), Move_By(1, -500, 0)));
   Plane_Button->run(Move_By(1, -500, 0));
-  run(After(0.5f, act::call([] {
-              Play_Effect("laughs2.mp3");
-              Play_Effect("laughs-50.mp3");
-              Play_Effect("laughs-08.mp3");
-            })));
+  // The baby's three laughs at once.
+  const auto laughs = [] {
+    Play_Effect("laughs2.mp3");
+    Play_Effect("laughs-50.mp3");
+    Play_Effect("laughs-08.mp3");
+  };
+  run(After(0.5f, act::call(laughs)));
   Planes[0]->run(act::sequence(Move_By(2, 1100, 0), act::delay(2), act::flip_x(true), Move_By(2, -1100, 0),
                                act::delay(2), act::flip_x(false), Move_By(2, 1100, 0), act::delay(2), act::flip_x(true),
                                Move_By(2, -1100, 0), act::delay(2)));
@@ -207,9 +209,7 @@ struct Foot_Row {
 };
 const Foot_Row kFeet[] = {
     {"laughs2.mp3", {368.39917f, 430.873291f}, &Care_View::FeetLeft_Animation, &Care_View::STOP_FeetLeft_Animation},
-    {"laughs-50.mp3",
-     {716.398987f, 430.873291f},
-     &Care_View::FeetRight_Animation,
+    {"laughs-50.mp3", {716.398987f, 430.873291f}, &Care_View::FeetRight_Animation,
      &Care_View::STOP_FeetRight_Animation},
 };
 }  // namespace
