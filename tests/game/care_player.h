@@ -49,16 +49,7 @@ inline std::vector<game_test::Event> logs(std::initializer_list<const char*> pri
 inline Vec2 feather_over(Vec2 p) { return {p.x + 200, p.y}; }
 
 enum class Stage {
-  start,
-  diaper_on,
-  nose_wiped,
-  massaged,
-  planes_flown,
-  socks_off,
-  dusted,
-  feet_oiled,
-  feet_rubbed,
-  left_tickled,
+  start, diaper_on, nose_wiped, massaged, planes_flown, socks_off, dusted, feet_oiled, feet_rubbed, left_tickled,
   done
 };
 
