@@ -242,8 +242,8 @@ void Care_View::Set_Diaper_Slots(const std::array<std::uint8_t, 5>& alphas) {
 // The feather's end is known only in the move that tickles the second foot, after that foot
 // armed its return to the feather panel: the return is cancelled, and the end follows 5 s later.
 void Care_View::End_Of_Feet() {
-  unschedule("GenVar_34");
-  schedule_once("GenVar_37", [this](float) { GenVar_N(37); }, 5);
+  Cancel_Setter(34);
+  Schedule_Setter(37, 5);
 }
 
 // ---- the rows the frame walks, in the order of the handlers' tests ----
