@@ -168,7 +168,7 @@ void Activity_Frame::Schedule_Repeat(Effect_Method method, float interval, unsig
 }
 
 void Activity_Frame::Schedule_Setter(int n, float delay) {
-  schedule_once("GenVar_" + std::to_string(n), [this, n](float) { GenVar_N(n); }, delay);
+  schedule_once(Setter_Key(n), [this, n](float) { GenVar_N(n); }, delay);
 }
 
 void Activity_Frame::GenVar_N(int n) {

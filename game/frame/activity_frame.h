@@ -140,7 +140,7 @@ class Activity_Frame : public platform::Layer {
   // The step value, read-only; `Step_To` and the setters change it.
   const int& GenVar = step_;
   // Whether `GenVar_N` is pending.
-  bool Setter_Pending(int n) const { return is_scheduled("GenVar_" + std::to_string(n)); }
+  bool Setter_Pending(int n) const { return is_scheduled(Setter_Key(n)); }
   // The activity's tables as the frame reads them.
   std::span<const HintCase> Hint_Table() const { return hint_cases(); }
   std::span<const SetterCase> Setter_Table() const { return setter_cases(); }
@@ -190,8 +190,14 @@ class Activity_Frame : public platform::Layer {
   void Listen_Frame();
   platform::Sprite* Icon_Frame = nullptr;
 
- private:
+ protected:
+  // A setter that no step value arms but an activity's own test (both cracks mended, the second
+  // foot tickled): `GenVar_N(n)` after `delay`, re-armed when pending; and its cancellation.
   void Schedule_Setter(int n, float delay);
+  void Cancel_Setter(int n) { unschedule(Setter_Key(n)); }
+
+ private:
+  static std::string Setter_Key(int n) { return "GenVar_" + std::to_string(n); }
   template <class M>
   static std::string Method_Key(M method) {
     static_assert(std::is_member_function_pointer_v<M>);

@@ -92,6 +92,19 @@ TEST(HostRun, BundledScriptPlaysSplashTitleAndMenu) {
   EXPECT_NE(text.out.find("   0.00 s  audio   music_play BGM_game3_brisk.mp3 loop\n"), std::string::npos);
 }
 
+// The bundled newborn-care script plays tile 4 from the menu into tile 5 with nothing missing
+// and nothing logged beyond the entry's line.
+TEST(HostRun, CareScriptPlaysNewbornCareIntoTheBathroom) {
+  const Result r = run({"--trace", "--no-java", HOST_SCRIPTS_DIR "/care.txt"});
+  ASSERT_EQ(r.code, host::kExitDone) << r.err;
+  EXPECT_EQ(r.err, "");
+  for (const auto& l : r.lines) EXPECT_EQ(l.find("\"kind\":\"missing_asset\""), std::string::npos) << l;
+  EXPECT_EQ(field_values(r.lines, "log", "name"), std::vector<std::string>{"\"main\""});
+  EXPECT_EQ(field_values(r.lines, "scene", "name"),
+            (std::vector<std::string>{"\"Loding_Screen_velmoraGames\"", "\"Main_Screen\"", "\"Level_Screen\"",
+                                      "\"Care_View\"", "\"Loading_AD\"", "\"Bath_View\""}));
+}
+
 TEST(HostRun, TapsGoThroughThePointConversionOfAnyScreen) {
   for (const char* screen : {"1080x1920", "720x1280", "768x1024", "2048x1536"}) {
     const Result r = trace("wait 9\ntap 367 118\nframes 1\n", {"--screen", screen});

@@ -63,12 +63,11 @@ void Bath_View::Cracks_Done() {
   if (Crack_Flags[0] != 1 || Crack_Flags[1] != 1) return;
   Crack_Flags[0] = Crack_Flags[1] = 2;
   Done_Ticks[0]->run(After(3, act::show()));
-  Schedule(&Bath_View::GenVar_3, 3.1f);
+  Schedule_Setter(3, 3.1f);
   Stop_Hint();
   Hint_After(3);
 }
 
-void Bath_View::GenVar_3(float) { GenVar_N(3); }
 
 // The tube's release, also when the stickers come while it is held.
 void Bath_View::Tube_Home() {

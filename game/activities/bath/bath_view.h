@@ -141,7 +141,6 @@ class Bath_View : public Activity_Frame {
   void Crack_Tests();
   void Crack_Hit(int k);
   void Cracks_Done();
-  void GenVar_3(float dt);
   void Tube_Home();
   void Cream1_ETC(float dt);
   void Cream2_ETC(float dt);

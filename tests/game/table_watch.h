@@ -1,0 +1,76 @@
+// Watches an activity's hint hand and step value while a player plays it, to check its hint and
+// setter tables through the play: each hint with the hand's box as it first showed and the boxes of
+// the nodes the next accepted touch could go to; each setter pending while the step value was its
+// own; and how long each step value lasted before the next.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "game/frame/activity_frame.h"
+#include "platform/engine.h"
+
+namespace game_test {
+
+class Table_Watch {
+ public:
+  struct Hint_Seen {
+    int value;
+    platform::Box hand;
+    std::vector<platform::Box> needed;
+  };
+  std::vector<Hint_Seen> hints_seen;
+  std::set<std::pair<int, int>> setters_armed;         // (n, when)
+  std::map<std::pair<int, int>, double> setter_waits;  // (n, when): from `when` to n
+
+  // Looks at the activity on every frame of its scene from now on.
+  explicit Table_Watch(const Activity_Frame* activity) : a_(activity) {
+    platform::Engine::get().running_scene()->schedule(
+        "watch the tables", [this](float) { Look(); }, 0);
+  }
+  Table_Watch(const Table_Watch&) = delete;
+  Table_Watch& operator=(const Table_Watch&) = delete;
+
+  // The player's next accepted touch goes to one of these nodes.
+  void Needs(const std::vector<platform::Node*>& nodes) {
+    Look();
+    if (!pending_hint_) return;
+    Hint_Seen seen{*pending_hint_, pending_hand_, {}};
+    for (platform::Node* n : nodes) seen.needed.push_back(n->bounding_box());
+    hints_seen.push_back(seen);
+    pending_hint_.reset();
+  }
+
+ private:
+  void Look() {
+    const platform::Sprite* hand = a_->Hint_Hand;
+    if (hand->running_actions() == 0) hand_stopped_ = true;
+    if (hand->visible() && !hand_visible_ && hand_stopped_) {
+      pending_hint_ = a_->GenVar;
+      pending_hand_ = hand->bounding_box();
+      hand_stopped_ = false;
+    }
+    hand_visible_ = hand->visible();
+    const double now = platform::Engine::get().clock();
+    if (a_->GenVar != last_value_) {
+      setter_waits[{a_->GenVar, last_value_}] = now - entered_;
+      last_value_ = a_->GenVar;
+      entered_ = now;
+    }
+    for (const SetterCase& c : a_->Setter_Table())
+      if (a_->GenVar == c.when && a_->Setter_Pending(c.n)) setters_armed.insert({c.n, c.when});
+  }
+
+  const Activity_Frame* a_;
+  std::optional<int> pending_hint_;
+  platform::Box pending_hand_;
+  int last_value_ = -1;
+  double entered_ = 0;
+  bool hand_stopped_ = true;
+  bool hand_visible_ = false;
+};
+
+}  // namespace game_test
