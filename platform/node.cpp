@@ -147,15 +147,15 @@ Box Node::bounding_box() const {
 }
 
 void Node::run(const Act& action) {
-  if (action) Engine::get().start_run(this, action->clone());
+  if (action) Engine::get().start_run(this, action);
 }
 
 void Node::stop_all_actions() {
-  const auto runs = runs_;
-  for (ActionRun* r : runs) r->stop();
+  // In the order they were started; stopping one leaves the list.
+  while (!run_ids_.empty()) Engine::get().stop_run(run_ids_.front());
 }
 
-int Node::running_actions() const { return static_cast<int>(runs_.size()); }
+int Node::running_actions() const { return static_cast<int>(run_ids_.size()); }
 
 void Node::schedule_once(const std::string& key, std::function<void(float)> fn, float delay) {
   Engine::get().schedule(this, key, std::move(fn), 0, 0, delay, true);
