@@ -86,13 +86,6 @@ class PictureNumbers {
   std::vector<const std::string*> names_;
 };
 
-// The end value exactly at the end; eased fractions may overshoot on the way.
-double lerp(double a, double b, double t) { return t == 1 ? b : a + (b - a) * t; }
-
-std::uint8_t channel(double from, double to, double t) {
-  return static_cast<std::uint8_t>(std::clamp(lerp(from, to, t), 0.0, 255.0));
-}
-
 double eased(const Step& s, double t) {
   switch (s.curve) {
     case Curve::back_in: return ease::back_in(t);
@@ -117,6 +110,34 @@ struct Walker {
 
   // The part after `c` among the parts of a composite.
   std::uint32_t next(std::uint32_t c) const { return c + steps[c].size; }
+
+  // The timed step that a step of the whole run would reach and only update, if there is one.
+  std::uint32_t current() const {
+    std::uint32_t i = 0;
+    for (;;) {
+      const Step& st = steps[i];
+      switch (st.kind) {
+        case StepKind::sequence:
+          if (s[i].n >= st.count || !s[i].started) return kNoStep;
+          i = s[i].at;
+          break;
+        case StepKind::repeat:
+        case StepKind::repeat_forever:
+          i = i + 1;
+          break;
+        case StepKind::spawn:
+        case StepKind::show:
+        case StepKind::hide:
+        case StepKind::place:
+        case StepKind::flip_x:
+        case StepKind::flip_y:
+        case StepKind::call:
+          return kNoStep;
+        default:
+          return i;
+      }
+    }
+  }
 
   void begin(std::uint32_t i) {
     const Step& st = steps[i];
@@ -280,83 +301,7 @@ struct Walker {
     }
   }
 
-  // Sets the node to the state at fraction t of a timed step; t is exactly 1 at the end.
-  void update(std::uint32_t i, double t) {
-    const Step& st = steps[i];
-    Slot& sl = s[i];
-    switch (st.kind) {
-      case StepKind::displace: {
-        // Adds the change since the previous update to wherever the node is now, so moves and
-        // jumps combine with one another and with direct placement.
-        const Vec2 now = node->position();
-        if (!(now == Vec2{sl.written[0], sl.written[1]})) {
-          sl.v[0] += static_cast<double>(now.x) - sl.written[0];
-          sl.v[1] += static_cast<double>(now.y) - sl.written[1];
-        }
-        double lift = 0;
-        const double height = st.p[2];
-        if (st.count > 0 && height != 0 && t < 1) {
-          const double f = std::fmod(t * st.count, 1.0);
-          lift = height * 4 * f * (1 - f);
-        }
-        sl.written[0] = static_cast<float>(sl.v[0] + sl.v[2] * t);
-        sl.written[1] = static_cast<float>(sl.v[1] + sl.v[3] * t + lift);
-        node->set_position(sl.written[0], sl.written[1]);
-        return;
-      }
-      case StepKind::scale_to:
-        node->set_scale(static_cast<float>(lerp(sl.v[0], st.p[0], t)), static_cast<float>(lerp(sl.v[1], st.p[1], t)));
-        return;
-      case StepKind::rotate_to:
-        node->set_rotation(t == 1 ? st.p[0] : static_cast<float>(sl.v[0] + sl.v[1] * t));
-        return;
-      case StepKind::rotate_by:
-        node->set_rotation(static_cast<float>(sl.v[0] + static_cast<double>(st.p[0]) * t));
-        return;
-      case StepKind::fade_to:
-        node->set_opacity(channel(sl.v[0], st.p[0], t));
-        return;
-      case StepKind::tint_to:
-        node->set_color({channel(sl.v[0], st.p[0], t), channel(sl.v[1], st.p[1], t), channel(sl.v[2], st.p[2], t)});
-        return;
-      case StepKind::blink: {
-        const bool was_visible = sl.v[0] != 0;
-        if (t >= 1 || st.count == 0) {
-          node->set_visible(was_visible);
-          return;
-        }
-        const double slice = 1.0 / st.count;
-        node->set_visible(std::fmod(t, slice) > slice / 2);
-        return;
-      }
-      case StepKind::animate: {
-        const auto& frames = action.frames(st.count);
-        if (sl.v[0] == 0 || frames.empty()) return;
-        auto* sprite = static_cast<Sprite*>(node);
-        if (t >= 1 && st.flag) {
-          sprite->set_picture(PictureNumbers::get().name(sl.at));
-          return;
-        }
-        const double at = t * st.duration;
-        std::uint32_t index = 0;
-        double edge = 0;
-        for (std::size_t k = 0; k < frames.size(); ++k) {
-          if (at >= edge) index = static_cast<std::uint32_t>(k);
-          edge += frames[k].delay;
-        }
-        if (index != sl.n) {
-          sl.n = index;
-          sprite->set_picture(frames[index].picture);
-        }
-        return;
-      }
-      case StepKind::eased:
-        update(i + 1, t >= 1 ? 1.0 : eased(st, t));
-        return;
-      default:
-        return;
-    }
-  }
+  void update(std::uint32_t i, double t) { update_timed(action, steps, s, node, i, t); }
 
   void stop_early(std::uint32_t i) {
     const Step& st = steps[i];
@@ -385,12 +330,63 @@ struct Walker {
   }
 };
 
-Walker walker(const RunView& run) { return Walker{*run.action, run.action->steps().data(), run.slots, run.node}; }
+Walker walker(const RunView& run) { return Walker{*run.action, run.steps, run.slots, run.node}; }
 
 }  // namespace
 
+void update_rare(const Action& action, const Step* steps, Slot* s, Node* node, std::uint32_t i, double t) {
+  const Step& st = steps[i];
+  Slot& sl = s[i];
+  switch (st.kind) {
+    case StepKind::tint_to:
+      node->set_color({channel(sl.v[0], st.p[0], t), channel(sl.v[1], st.p[1], t), channel(sl.v[2], st.p[2], t)});
+      return;
+    case StepKind::blink: {
+      const bool was_visible = sl.v[0] != 0;
+      if (t >= 1 || st.count == 0) {
+        node->set_visible(was_visible);
+        return;
+      }
+      const double slice = 1.0 / st.count;
+      node->set_visible(std::fmod(t, slice) > slice / 2);
+      return;
+    }
+    case StepKind::animate: {
+      const auto& frames = action.frames(st.count);
+      if (sl.v[0] == 0 || frames.empty()) return;
+      auto* sprite = static_cast<Sprite*>(node);
+      if (t >= 1 && st.flag) {
+        sprite->set_picture(PictureNumbers::get().name(sl.at));
+        return;
+      }
+      const double at = t * st.duration;
+      std::uint32_t index = 0;
+      double edge = 0;
+      for (std::size_t k = 0; k < frames.size(); ++k) {
+        if (at >= edge) index = static_cast<std::uint32_t>(k);
+        edge += frames[k].delay;
+      }
+      if (index != sl.n) {
+        sl.n = index;
+        sprite->set_picture(frames[index].picture);
+      }
+      return;
+    }
+    case StepKind::eased:
+      update_timed(action, steps, s, node, i + 1, t >= 1 ? 1.0 : eased(st, t));
+      return;
+    default:
+      return;
+  }
+}
+
 void run_begin(const RunView& run) { walker(run).begin(0); }
-double run_step(const RunView& run, double dt) { return walker(run).step(0, dt); }
+double run_step(const RunView& run, double dt, std::uint32_t& current) {
+  Walker w = walker(run);
+  const double left = w.step(0, dt);
+  current = left < 0 && !run.stopped() ? w.current() : kNoStep;
+  return left;
+}
 void run_stop_early(const RunView& run) { walker(run).stop_early(0); }
 
 Slot* SlotStore::take(std::uint32_t count) {

@@ -80,6 +80,7 @@ void Engine::reset() {
     if (r.node) r.node->run_ids_.clear();
   }
   runs_.clear();
+  run_actions_.clear();
   run_at_.clear();
   free_run_ids_.clear();
   slots_->clear();
@@ -253,9 +254,10 @@ void Engine::start_run(Node* node, const Act& action) {
     free_run_ids_.pop_back();
   }
   run_at_[id] = static_cast<std::uint32_t>(runs_.size());
-  runs_.push_back(ActionRun{node, action, slots, id});
+  runs_.push_back(ActionRun{node, action.get(), slots, id});
+  run_actions_.push_back(action);
   node->run_ids_.push_back(id);
-  detail::run_begin({action.get(), slots, node});
+  detail::run_begin({action.get(), action->steps().data(), slots, node});
 }
 
 void Engine::detach_run(std::uint32_t id) {
@@ -270,7 +272,7 @@ void Engine::detach_run(std::uint32_t id) {
 void Engine::stop_run(std::uint32_t id) {
   const ActionRun& r = runs_[run_at_[id]];
   if (!r.node) return;
-  detail::run_stop_early({r.action.get(), r.slots, r.node});
+  detail::run_stop_early({r.action, r.action->steps().data(), r.slots, r.node});
   detach_run(id);
 }
 
@@ -279,10 +281,13 @@ void Engine::action_pass(double dt) {
   // of a run stay where they are, so a step may start, stop or drop any run.
   const std::size_t n = runs_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const ActionRun& r = runs_[i];
+    ActionRun& r = runs_[i];
     if (!r.node || !r.node->is_running()) continue;
-    const detail::RunView run{r.action.get(), r.slots, r.node};
-    const double left = detail::run_step(run, dt);
+    const detail::RunView run{r.action, r.action->steps().data(), r.slots, r.node};
+    if (detail::step_within(run, r.current, dt)) continue;
+    std::uint32_t current = r.current;
+    const double left = detail::run_step(run, dt, current);
+    runs_[i].current = current;  // a step may have started runs and moved this one
     if (run.stopped() || left < 0) continue;
     // Finished: it leaves the node without the stop hook (its last update already ran).
     detach_run(runs_[i].id);
@@ -298,14 +303,18 @@ void Engine::sweep_runs() {
     if (!r.node) {
       slots_->give_back(r.slots, static_cast<std::uint32_t>(r.action->steps().size()));
       free_run_ids_.push_back(r.id);
-      swept_.push_back(std::move(r.action));
+      swept_.push_back(std::move(run_actions_[i]));
       continue;
     }
-    if (kept != i) runs_[kept] = std::move(r);
+    if (kept != i) {
+      runs_[kept] = r;
+      run_actions_[kept] = std::move(run_actions_[i]);
+    }
     run_at_[runs_[kept].id] = static_cast<std::uint32_t>(kept);
     ++kept;
   }
   runs_.resize(kept);
+  run_actions_.resize(kept);
   swept_.clear();  // a description's functions may hold what lets go of nodes
 }
 

@@ -26,13 +26,15 @@ struct Slot;
 class SlotStore;
 }  // namespace detail
 
-// A running action: its description, its node (none once it has finished or was stopped) and
-// its state, one slot per step of the description, in the engine's slot store.
+// A running action: its node (none once it has finished or was stopped), its description (the
+// engine holds a reference beside it) and its state, one slot per step of the description, in
+// the engine's slot store.
 struct ActionRun {
   Node* node = nullptr;
-  Act action;
+  const Action* action = nullptr;
   detail::Slot* slots = nullptr;
-  std::uint32_t id = 0;  // the handle its node keeps
+  std::uint32_t id = 0;                 // the handle its node keeps
+  std::uint32_t current = 0xffffffffu;  // the timed step it is in (see detail::run_step)
 };
 
 class Engine {
@@ -208,6 +210,7 @@ class Engine {
 
   // Runs in the order they were started; `run_at_` finds a run by its id.
   std::vector<ActionRun> runs_;
+  std::vector<Act> run_actions_;  // beside runs_: what keeps each run's description alive
   std::vector<std::uint32_t> run_at_;
   std::vector<std::uint32_t> free_run_ids_;
   std::unique_ptr<detail::SlotStore> slots_;
