@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <sstream>
 
@@ -30,7 +31,6 @@ struct Engine::Timer {
   double due = 0;        // while in the heap
   double remaining = 0;  // while its node is not running
   std::uint64_t seq = 0;
-  std::uint32_t heap_at = kNone;  // its place in the due heap
   std::uint32_t prev = kNone, next = kNone;  // among its node's timers
   std::uint32_t arms = 0;        // armings so far: a run knows whether it re-armed its own timer
   std::uint32_t generation = 0;  // uses of the slot
@@ -89,6 +89,7 @@ void Engine::reset() {
     if (t.node) t.node->first_timer_ = kNone;  // a node kept alive outside the scenes
   }
   timers_.clear();
+  heap_at_.clear();
   free_timers_.clear();
   timer_index_.clear();
   due_.clear();
@@ -333,22 +334,29 @@ void Engine::update_pass(double dt) {
 
 // Timers
 
-void Engine::heap_place(std::size_t at, std::uint32_t t) {
-  timers_[due_[at].timer = t].heap_at = static_cast<std::uint32_t>(at);
-}
+// The due heap has four children to a node: half the depth of a binary heap, and the four
+// keys side by side. A key orders by due time, then by first-arming order; due times are never
+// negative, so their bit patterns order as the times do.
 
 namespace {
-template <class D>
-bool earlier(const D& a, const D& b) {
-  return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+constexpr std::size_t kWays = 4;
+
+Engine::DueKey due_key(double due, std::uint64_t seq) {
+  return static_cast<Engine::DueKey>(std::bit_cast<std::uint64_t>(due)) << 64 | seq;
 }
+
+double due_of(Engine::DueKey key) { return std::bit_cast<double>(static_cast<std::uint64_t>(key >> 64)); }
 }  // namespace
+
+void Engine::heap_place(std::size_t at, std::uint32_t t) {
+  heap_at_[due_[at].timer = t] = static_cast<std::uint32_t>(at);
+}
 
 void Engine::heap_up(std::size_t at) {
   const Due d = due_[at];
   while (at > 0) {
-    const std::size_t up = (at - 1) / 2;
-    if (!earlier(d, due_[up])) break;
+    const std::size_t up = (at - 1) / kWays;
+    if (!(d.key < due_[up].key)) break;
     due_[at] = due_[up];
     heap_place(at, due_[at].timer);
     at = up;
@@ -361,13 +369,16 @@ void Engine::heap_down(std::size_t at) {
   const Due d = due_[at];
   const std::size_t n = due_.size();
   for (;;) {
-    std::size_t child = 2 * at + 1;
-    if (child >= n) break;
-    if (child + 1 < n && earlier(due_[child + 1], due_[child])) ++child;
-    if (!earlier(due_[child], d)) break;
-    due_[at] = due_[child];
+    const std::size_t first = kWays * at + 1;
+    if (first >= n) break;
+    std::size_t least = first;
+    const std::size_t end = std::min(first + kWays, n);
+    for (std::size_t c = first + 1; c < end; ++c)
+      if (due_[c].key < due_[least].key) least = c;
+    if (!(due_[least].key < d.key)) break;
+    due_[at] = due_[least];
     heap_place(at, due_[at].timer);
-    at = child;
+    at = least;
   }
   due_[at] = d;
   heap_place(at, d.timer);
@@ -376,20 +387,20 @@ void Engine::heap_down(std::size_t at) {
 void Engine::arm(std::uint32_t t, double due) {
   Timer& timer = timers_[t];
   timer.due = due;
-  due_.push_back({due, timer.seq, t});
+  due_.push_back({due_key(due, timer.seq), t});
   heap_up(due_.size() - 1);
 }
 
 void Engine::disarm(std::uint32_t t) {
-  const std::uint32_t at = timers_[t].heap_at;
+  const std::uint32_t at = heap_at_[t];
   if (at == kNone) return;
-  timers_[t].heap_at = kNone;
+  heap_at_[t] = kNone;
   const Due last = due_.back();
   due_.pop_back();
   if (at == due_.size()) return;
   due_[at] = last;
   heap_place(at, last.timer);
-  if (at > 0 && earlier(last, due_[(at - 1) / 2])) {
+  if (at > 0 && last.key < due_[(at - 1) / kWays].key) {
     heap_up(at);
   } else {
     heap_down(at);
@@ -403,6 +414,7 @@ std::uint32_t Engine::new_timer() {
     return t;
   }
   timers_.emplace_back();
+  heap_at_.push_back(kNone);
   return static_cast<std::uint32_t>(timers_.size() - 1);
 }
 
@@ -476,7 +488,7 @@ bool Engine::is_scheduled(const Node* node, const std::string& key) const {
 
 void Engine::timer_pass() {
   std::size_t runs = 0;
-  while (!due_.empty() && due_.front().due <= clock_) {
+  while (!due_.empty() && due_of(due_.front().key) <= clock_) {
     if (runs++ == timer_run_limit_) {
       log_write(LogPriority::error, "timers",
                 "The timer pass stopped after " + std::to_string(timer_run_limit_) +
@@ -484,7 +496,7 @@ void Engine::timer_pass() {
       break;
     }
     const Due top = due_.front();
-    disarm(top.timer);
+    const double top_due = due_of(top.key);
     Timer& timer = timers_[top.timer];
     ++timer.runs;
     const bool last = timer.once || (timer.repeat != kForever && timer.runs >= timer.repeat + 1);
@@ -496,10 +508,14 @@ void Engine::timer_pass() {
     if (last) {
       drop_timer(top.timer);
     } else if (timer.interval <= 0) {
+      disarm(top.timer);
       timer.parked = true;
       every_frame_.push_back({top.timer, generation});
     } else {
-      arm(top.timer, top.due + timer.interval);
+      // Due again one interval after this run was due: it moves down from the top of the heap.
+      timer.due = top_due + timer.interval;
+      due_.front().key = due_key(timer.due, timer.seq);
+      heap_down(0);
     }
     fn(interval_);
     if (last) continue;
@@ -522,7 +538,7 @@ void Engine::timer_pass() {
 void Engine::node_entered(Node* node) {
   for (std::uint32_t t = node->first_timer_; t != kNone; t = timers_[t].next) {
     const Timer& timer = timers_[t];
-    if (timer.heap_at != kNone || timer.parked) continue;
+    if (heap_at_[t] != kNone || timer.parked) continue;
     arm(t, clock_ + timer.remaining);
   }
 }
@@ -530,7 +546,7 @@ void Engine::node_entered(Node* node) {
 void Engine::node_exited(Node* node) {
   for (std::uint32_t t = node->first_timer_; t != kNone; t = timers_[t].next) {
     Timer& timer = timers_[t];
-    if (timer.heap_at == kNone) continue;
+    if (heap_at_[t] == kNone) continue;
     disarm(t);
     timer.remaining = std::max(0.0, timer.due - clock_);
   }

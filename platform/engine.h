@@ -121,6 +121,9 @@ class Engine {
   // A counter for local z-order ties.
   std::uint64_t next_arrival() { return ++arrival_; }
 
+  // A due heap key: the due time's bits, then the first-arming order.
+  using DueKey = unsigned __int128;
+
   // Services register here to return to their fresh state when the engine is reset.
   using Hook = std::function<void()>;
   void add_reset_hook(Hook hook) { reset_hooks_.push_back(std::move(hook)); }
@@ -192,8 +195,7 @@ class Engine {
     }
   };
   struct Due {
-    double due;
-    std::uint64_t seq;  // first-arming order breaks ties
+    DueKey key;
     std::uint32_t timer;
   };
   struct Parked {
@@ -201,6 +203,7 @@ class Engine {
     std::uint32_t generation;
   };
   std::vector<Timer> timers_;
+  std::vector<std::uint32_t> heap_at_;  // beside timers_: each one's place in the due heap
   std::vector<std::uint32_t> free_timers_;
   std::unordered_map<TimerKey, std::uint32_t, TimerKeyHash, TimerKeyEqual> timer_index_;
   std::vector<Due> due_;           // a binary heap, earliest first
