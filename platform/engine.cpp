@@ -588,25 +588,33 @@ std::vector<Node*> front_to_back(Scene* scene) {
 
 // The listeners of one kind, in the order their nodes are dispatched to.
 template <class Listener>
-std::vector<std::shared_ptr<Listener>> listeners_in_order(
+std::vector<detail::Held<Listener>> listeners_in_order(
     Scene* scene, const std::vector<std::shared_ptr<Listener>>& (Node::*of)() const) {
-  std::vector<std::shared_ptr<Listener>> out;
+  std::vector<detail::Held<Listener>> out;
   for (Node* n : front_to_back(scene))
-    for (const auto& l : (n->*of)()) out.push_back(l);
+    for (const auto& l : (n->*of)()) out.push_back({n, l});
   return out;
 }
 }  // namespace
 
-std::vector<std::shared_ptr<TouchListener>> Engine::touch_order() const {
+std::vector<detail::Held<TouchListener>> Engine::touch_order() const {
   return listeners_in_order(running_.get(), &Node::touch_listeners);
+}
+
+std::vector<detail::Held<TouchListener>> Engine::claimers() const {
+  std::vector<detail::Held<TouchListener>> out;
+  for (const auto& w : claimed_)
+    if (auto l = w.lock()) out.push_back({l->node, std::move(l)});
+  return out;
 }
 
 void Engine::touch_began(Vec2 view) {
   if (input_blocked()) return;
   const Touch touch{view, view_to_design(view)};
   claimed_.clear();
-  for (const auto& l : touch_order()) {
-    if (!l->handlers.began || !l->node->is_running()) continue;
+  const auto order = touch_order();
+  for (const auto& [node, l] : order) {
+    if (!l->handlers.began || !node->is_running()) continue;
     if (!l->handlers.began(touch)) continue;
     claimed_.push_back(l);
     if (l->handlers.swallow) break;
@@ -617,29 +625,25 @@ void Engine::touch_began(Vec2 view) {
 void Engine::touch_moved(Vec2 view) {
   if (input_blocked()) return;
   const Touch touch{view, view_to_design(view)};
-  const auto claimed = claimed_;
-  for (const auto& w : claimed) {
-    auto l = w.lock();
-    if (l && l->handlers.moved && l->node->is_running()) l->handlers.moved(touch);
-  }
+  for (const auto& [node, l] : claimers())
+    if (l->handlers.moved && node->is_running()) l->handlers.moved(touch);
   drain_pool();
 }
 
 void Engine::touch_ended(Vec2 view) {
-  const auto claimed = std::exchange(claimed_, {});
+  const auto claimed = claimers();
+  claimed_.clear();
   if (input_blocked()) return;
   const Touch touch{view, view_to_design(view)};
-  for (const auto& w : claimed) {
-    auto l = w.lock();
-    if (l && l->handlers.ended && l->node->is_running()) l->handlers.ended(touch);
-  }
+  for (const auto& [node, l] : claimed)
+    if (l->handlers.ended && node->is_running()) l->handlers.ended(touch);
   drain_pool();
 }
 
 void Engine::key_released(int key) {
   if (input_blocked()) return;
-  for (const auto& l : listeners_in_order(running_.get(), &Node::key_listeners))
-    if (l->released && l->node->is_running()) l->released(key);
+  for (const auto& [node, l] : listeners_in_order(running_.get(), &Node::key_listeners))
+    if (l->released && node->is_running()) l->released(key);
   drain_pool();
 }
 

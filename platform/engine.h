@@ -24,6 +24,14 @@ namespace platform {
 namespace detail {
 struct Slot;
 class SlotStore;
+
+// A listener with its node held for the length of an event: a handler may remove any node, its
+// own included, and the node goes only when the event is over.
+template <class Listener>
+struct Held {
+  Ref<Node> node;
+  std::shared_ptr<Listener> listener;
+};
 }  // namespace detail
 
 // A running action: its node (none once it has finished or was stopped), its description (the
@@ -149,7 +157,8 @@ class Engine {
   void heap_down(std::size_t at);
   void set_running(Scene* scene);
   void record_scene(const char* what, Scene* scene, double fade);
-  std::vector<std::shared_ptr<TouchListener>> touch_order() const;
+  std::vector<detail::Held<TouchListener>> touch_order() const;
+  std::vector<detail::Held<TouchListener>> claimers() const;
   bool input_blocked() const;
 
   float interval_ = 1.0f / 60;
