@@ -454,9 +454,12 @@ TEST(InputDispatch, AHandlerMayRemoveANodeThatHearsLaterOrItsOwn) {
     bool own;  // the handler removes its own node, else the one behind it
     Log want;
   } cases[] = {
-      {"a began removes the node behind it", When::began, false, {"front began", "front ended"}},
-      {"a began removes its own node", When::began, true, {"front began", "back began", "back ended"}},
-      {"a move removes the other claimer", When::moved, false, {"front began", "back began", "front moved", "front ended"}},
+      {"a began removes the node behind it", When::began, false,
+       {"front began", "front moved", "front moved", "front ended"}},
+      {"a began removes its own node", When::began, true,
+       {"front began", "back began", "back moved", "back moved", "back ended"}},
+      {"a move removes the other claimer", When::moved, false,
+       {"front began", "back began", "front moved", "front moved", "front ended"}},
       {"a move removes its own node", When::moved, true,
        {"front began", "back began", "front moved", "back moved", "back moved", "back ended"}},
       {"a key handler removes the node behind it", When::key, false, {"front key 6"}},
