@@ -157,13 +157,19 @@ void Engine::run_first(Scene* scene) {
 }
 
 void Engine::replace(Scene* scene) {
-  if (!scene) return;
+  if (!scene) {
+    log_write(LogPriority::error, "scenes", "replace: no scene was given; the running scene stays.");
+    return;
+  }
   pending_ = scene;
   pending_fade_ = -1;
 }
 
 void Engine::replace_with_fade(float seconds, Scene* scene) {
-  if (!scene) return;
+  if (!scene) {
+    log_write(LogPriority::error, "scenes", "replace_with_fade: no scene was given; the running scene stays.");
+    return;
+  }
   pending_ = scene;
   pending_fade_ = seconds;
 }
@@ -491,7 +497,7 @@ void Engine::timer_pass() {
   while (!due_.empty() && due_of(due_.front().key) <= clock_) {
     if (runs++ == timer_run_limit_) {
       log_write(LogPriority::error, "timers",
-                "The timer pass stopped after " + std::to_string(timer_run_limit_) +
+                "timer pass: stopped after " + std::to_string(timer_run_limit_) +
                     " runs in one frame; the timers still due wait for the next frame.");
       break;
     }

@@ -6,6 +6,7 @@
 
 #include "platform/action.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 
 namespace platform {
 
@@ -50,7 +51,16 @@ void Node::add_child(Node* child, int z) {
 }
 
 void Node::add_child(Node* child, int z, int tag) {
-  if (!child || child == this || child->parent_) return;  // a node has one parent
+  if (!child) return;
+  if (child == this) {
+    log_write(LogPriority::error, "nodes", "add_child: a node cannot be its own child; nothing was added.");
+    return;
+  }
+  if (child->parent_) {
+    log_write(LogPriority::error, "nodes",
+              "add_child: the node already has a parent; remove it from there first. Nothing was added.");
+    return;
+  }
   children_.emplace_back(child);
   child->parent_ = this;
   child->z_ = z;
