@@ -1,5 +1,6 @@
 // The frames of a real playthrough: the host's recorded bag-packing and garden sessions
 // (tests/golden/*.script) replayed on the game, every frame and input event timed on its own.
+// The bundled flow with the Java half shows what the calls into the VM cost.
 // Reported in microseconds: the median and the heaviest ordinary frame, the heaviest event that
 // set up a new scene (Make_Scene and what the handler does around it) and the heaviest frame
 // that switched scenes (entering the new scene, releasing the old one).
@@ -25,7 +26,12 @@ struct Session {
   std::vector<host::Command> commands;
 };
 
-Session load(const std::string& name) {
+// A recorded session, or with `java` the bundled flow with the Java half.
+Session load(const std::string& name, bool java = false) {
+  if (java) {
+    std::ifstream flow(GAME_HOST_SCRIPTS "/flow.txt");
+    return {host::RunOptions{}, host::parse_script(flow).commands};
+  }
   const std::string path = std::string(GAME_GOLDEN_DIR) + "/" + name + ".script";
   std::ifstream in(path);
   std::string first;
@@ -142,7 +148,12 @@ double median(std::vector<double> v) {
 double most(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
 void Playthrough(benchmark::State& state, const char* name) {
-  const Session session = load(name);
+  const bool java = std::string(name) == "flow_java";
+  const Session session = load(name, java);
+  if (java && !host::ensure_java()) {
+    state.SkipWithError("no Java VM");
+    return;
+  }
   std::vector<double> all_ordinary, max_ordinary, max_setup, max_switch;
   for (auto _ : state) {
     host::GameRunner runner(session.options);
@@ -164,6 +175,8 @@ void Playthrough(benchmark::State& state, const char* name) {
 
 BENCHMARK_CAPTURE(Playthrough, bagpack, "bagpack_recipe0")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(Playthrough, garden, "garden_recipe0")->Unit(benchmark::kMillisecond)->Iterations(20);
+// The frames and events that call the Java half (banner height, advert calls) with the VM.
+BENCHMARK_CAPTURE(Playthrough, flow_java, "flow_java")->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
