@@ -74,11 +74,13 @@ class Replay {
   void timed(bool frame, Fn&& fn) {
     const bool was_pending = engine().replacement_pending();
     const bool was_fading = engine().in_fade();
-    const std::size_t scenes = engine().records().of_kind("scene").size();
+    const std::size_t before = engine().records().all().size();
     const auto start = Clock::now();
     fn();
     const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-    const bool switched = engine().records().of_kind("scene").size() != scenes || (was_fading && !engine().in_fade());
+    bool switched = was_fading && !engine().in_fade();
+    const auto& all = engine().records().all();
+    for (std::size_t i = before; i < all.size(); ++i) switched = switched || all[i].kind == "scene";
     if (!was_pending && engine().replacement_pending()) {
       times.setups.push_back(us);
     } else if (switched) {
@@ -145,7 +147,19 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-double most(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+// The heaviest of a kind of frame or event: each one's median over the replays (a replay is the
+// same session every time), so a stall of the machine in one replay does not count.
+double heaviest(const std::vector<std::vector<double>>& replays) {
+  if (replays.empty()) return 0;
+  double out = 0;
+  for (std::size_t i = 0; i < replays.front().size(); ++i) {
+    std::vector<double> one;
+    for (const auto& r : replays)
+      if (i < r.size()) one.push_back(r[i]);
+    out = std::max(out, median(one));
+  }
+  return out;
+}
 
 void Playthrough(benchmark::State& state, const char* name) {
   const bool java = std::string(name) == "flow_java";
@@ -154,23 +168,23 @@ void Playthrough(benchmark::State& state, const char* name) {
     state.SkipWithError("no Java VM");
     return;
   }
-  std::vector<double> all_ordinary, max_ordinary, max_setup, max_switch;
+  std::vector<double> all_ordinary;
+  std::vector<std::vector<double>> ordinary, setups, switches;
   for (auto _ : state) {
     host::GameRunner runner(session.options);
     Replay replay(runner);
     replay.play(session.commands);
     const Times& t = replay.times;
     all_ordinary.insert(all_ordinary.end(), t.ordinary.begin(), t.ordinary.end());
-    max_ordinary.push_back(most(t.ordinary));
-    max_setup.push_back(most(t.setups));
-    max_switch.push_back(most(t.switches));
+    ordinary.push_back(t.ordinary);
+    setups.push_back(t.setups);
+    switches.push_back(t.switches);
     state.counters["frames"] = static_cast<double>(t.ordinary.size());
   }
-  // The maxima are the median over the replays, so one stall of the machine does not count.
   state.counters["median_frame_us"] = median(all_ordinary);
-  state.counters["max_frame_us"] = median(max_ordinary);
-  state.counters["max_setup_us"] = median(max_setup);
-  state.counters["max_switch_us"] = median(max_switch);
+  state.counters["max_frame_us"] = heaviest(ordinary);
+  state.counters["max_setup_us"] = heaviest(setups);
+  state.counters["max_switch_us"] = heaviest(switches);
 }
 
 BENCHMARK_CAPTURE(Playthrough, bagpack, "bagpack_recipe0")->Unit(benchmark::kMillisecond)->Iterations(20);
