@@ -347,11 +347,11 @@ void Engine::update_pass(double dt) {
 namespace {
 constexpr std::size_t kWays = 4;
 
-Engine::DueKey due_key(double due, std::uint64_t seq) {
-  return static_cast<Engine::DueKey>(std::bit_cast<std::uint64_t>(due)) << 64 | seq;
+detail::DueKey due_key(double due, std::uint64_t seq) {
+  return static_cast<detail::DueKey>(std::bit_cast<std::uint64_t>(due)) << 64 | seq;
 }
 
-double due_of(Engine::DueKey key) { return std::bit_cast<double>(static_cast<std::uint64_t>(key >> 64)); }
+double due_of(detail::DueKey key) { return std::bit_cast<double>(static_cast<std::uint64_t>(key >> 64)); }
 }  // namespace
 
 void Engine::heap_place(std::size_t at, std::uint32_t t) {

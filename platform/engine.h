@@ -32,6 +32,9 @@ struct Held {
   Ref<Node> node;
   std::shared_ptr<Listener> listener;
 };
+
+// A timer's key in the due heap: the due time's bits, then the first-arming order.
+using DueKey = unsigned __int128;
 }  // namespace detail
 
 // A running action: its node (none once it has finished or was stopped), its description (the
@@ -129,9 +132,6 @@ class Engine {
   // A counter for local z-order ties.
   std::uint64_t next_arrival() { return ++arrival_; }
 
-  // A due heap key: the due time's bits, then the first-arming order.
-  using DueKey = unsigned __int128;
-
   // Services register here to return to their fresh state when the engine is reset.
   using Hook = std::function<void()>;
   void add_reset_hook(Hook hook) { reset_hooks_.push_back(std::move(hook)); }
@@ -204,7 +204,7 @@ class Engine {
     }
   };
   struct Due {
-    DueKey key;
+    detail::DueKey key;
     std::uint32_t timer;
   };
   struct Parked {
@@ -215,7 +215,7 @@ class Engine {
   std::vector<std::uint32_t> heap_at_;  // beside timers_: each one's place in the due heap
   std::vector<std::uint32_t> free_timers_;
   std::unordered_map<TimerKey, std::uint32_t, TimerKeyHash, TimerKeyEqual> timer_index_;
-  std::vector<Due> due_;           // a binary heap, earliest first
+  std::vector<Due> due_;             // a heap, four children to a node, earliest first
   std::vector<Parked> every_frame_;  // interval-0 timers that ran this pass; due again next pass
   std::uint64_t timer_seq_ = 0;
   std::size_t timer_run_limit_ = kTimerRunLimit;
