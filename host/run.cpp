@@ -17,7 +17,7 @@ namespace {
 
 std::string num(float v) { return json_number(v); }
 
-std::string point(platform::Vec2 p) { return "(" + num(p.x) + ", " + num(p.y) + ")"; }
+std::string point(platform::Vec2 p) { return std::string("(").append(num(p.x)).append(", ").append(num(p.y)).append(")"); }
 
 // Whether a node and every node above it are visible.
 bool shown(platform::Node* n) {

@@ -3,412 +3,433 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <unordered_map>
 
+#include "platform/action_run.h"
 #include "platform/node.h"
 
 namespace platform {
 
-void Action::start(Node* target, const bool* stopped) {
-  target_ = target;
-  stopped_ = stopped;
-}
+Action::Action() = default;
+Action::~Action() = default;
 
-void TimedAction::start(Node* target, const bool* stopped) {
-  Action::start(target, stopped);
-  elapsed_ = 0;
-  begin();
-}
+double Action::duration() const { return steps_.empty() ? 0 : steps_.front().duration; }
 
-double TimedAction::step(double dt) {
-  elapsed_ += dt;
-  if (duration_ <= 0 || elapsed_ >= duration_) {
-    update(1.0);
-    return duration_ <= 0 ? elapsed_ : elapsed_ - duration_;
+namespace detail {
+
+// Makes descriptions: a leaf is one step; a composite is its own step followed by copies of its
+// parts' programs.
+struct Builder {
+  template <class A = Action>
+  static std::shared_ptr<A> leaf(Step step) {
+    auto a = std::make_shared<A>();
+    a->steps_.push_back(step);
+    return a;
   }
-  update(elapsed_ / duration_);
-  return -1;
-}
+
+  template <class A = Action>
+  static std::shared_ptr<A> composite(Step head, const std::vector<const Action*>& parts) {
+    auto a = std::make_shared<A>();
+    a->steps_.push_back(head);
+    for (const Action* part : parts) append(*a, *part);
+    a->steps_.front().size = static_cast<std::uint32_t>(a->steps_.size());
+    return a;
+  }
+
+  static Act call(std::function<void()> fn) {
+    auto a = leaf(Step{.kind = StepKind::call});
+    a->functions_.push_back(std::move(fn));
+    return a;
+  }
+
+  static TimedAct animate(std::vector<AnimationFrame> frames, bool restore) {
+    double d = 0;
+    for (const auto& f : frames) d += f.delay;
+    auto a = leaf<TimedAction>(Step{.kind = StepKind::animate, .flag = restore, .duration = d});
+    a->animations_.push_back(std::move(frames));
+    return a;
+  }
+
+ private:
+  static void append(Action& to, const Action& part) {
+    const auto functions = static_cast<std::uint32_t>(to.functions_.size());
+    const auto animations = static_cast<std::uint32_t>(to.animations_.size());
+    for (Step s : part.steps_) {
+      if (s.kind == StepKind::call) s.count += functions;
+      if (s.kind == StepKind::animate) s.count += animations;
+      to.steps_.push_back(s);
+    }
+    to.functions_.insert(to.functions_.end(), part.functions_.begin(), part.functions_.end());
+    to.animations_.insert(to.animations_.end(), part.animations_.begin(), part.animations_.end());
+  }
+};
 
 namespace {
 
-template <class Derived, class Base = Action>
-class Cloneable : public Base {
+// The pictures animations give back at their end, numbered so that a slot can hold one.
+class PictureNumbers {
  public:
-  using Base::Base;
-  std::unique_ptr<Action> clone() const override {
-    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  static PictureNumbers& get() {
+    static PictureNumbers numbers;
+    return numbers;
   }
-};
-
-template <class Derived>
-using TimedBase = Cloneable<Derived, TimedAction>;
-
-// Instant steps run once when reached and leave all of the time to what follows.
-class Instant : public Cloneable<Instant> {
- public:
-  explicit Instant(std::function<void(Node*)> fn) : fn_(std::move(fn)) {}
-  double step(double dt) override {
-    fn_(target_);
-    return dt;
+  std::uint32_t number(const std::string& picture) {
+    auto [it, added] = numbers_.try_emplace(picture, static_cast<std::uint32_t>(names_.size()));
+    if (added) names_.push_back(&it->first);
+    return it->second;
   }
+  const std::string& name(std::uint32_t number) const { return *names_[number]; }
 
  private:
-  std::function<void(Node*)> fn_;
+  std::unordered_map<std::string, std::uint32_t> numbers_;
+  std::vector<const std::string*> names_;
 };
 
-class Delay : public TimedBase<Delay> {
- public:
-  using Cloneable::Cloneable;
-  void update(double) override {}
-};
-
-std::vector<std::unique_ptr<Action>> clone_all(const std::vector<std::unique_ptr<Action>>& v) {
-  std::vector<std::unique_ptr<Action>> out;
-  out.reserve(v.size());
-  for (const auto& a : v) out.push_back(a->clone());
-  return out;
+double eased(const Step& s, double t) {
+  switch (s.curve) {
+    case Curve::back_in: return ease::back_in(t);
+    case Curve::back_out: return ease::back_out(t);
+    case Curve::back_in_out: return ease::back_in_out(t);
+    case Curve::elastic_out: return ease::elastic_out(t, s.p[0]);
+  }
+  return t;
 }
 
-std::vector<std::unique_ptr<Action>> take(const std::vector<Act>& v) {
-  std::vector<std::unique_ptr<Action>> out;
-  for (const auto& a : v)
-    if (a) out.push_back(a->clone());
-  return out;
-}
+constexpr std::uint32_t kNone = 0xffffffffu;
 
-class Sequence : public Action {
- public:
-  explicit Sequence(std::vector<std::unique_ptr<Action>> steps) : steps_(std::move(steps)) {}
-  Sequence(const Sequence& o) : Action(o), steps_(clone_all(o.steps_)) {}
-  std::unique_ptr<Action> clone() const override { return std::make_unique<Sequence>(*this); }
-  double duration() const override {
-    double d = 0;
-    for (const auto& s : steps_) d += s->duration();
-    return d;
-  }
-  void start(Node* target, const bool* stopped) override {
-    Action::start(target, stopped);
-    index_ = 0;
-    current_started_ = false;
-  }
-  double step(double dt) override {
-    while (index_ < steps_.size()) {
-      Action& s = *steps_[index_];
-      if (!current_started_) {
-        s.start(target_, stopped_);
-        current_started_ = true;
-      }
-      const double left = s.step(dt);
-      if (stopped() || left < 0) return -1;
-      dt = left;
-      ++index_;
-      current_started_ = false;
-    }
-    return dt;
-  }
-  void stop_early() override {
-    if (index_ < steps_.size() && current_started_) steps_[index_]->stop_early();
-  }
+// Walks a run's program over its slots. Composites call their parts; every other step is a
+// switch case, so a step of a run is one walk down its program.
+struct Walker {
+  const Action& action;
+  const Step* steps;
+  Slot* s;
+  Node* node;
 
- private:
-  std::vector<std::unique_ptr<Action>> steps_;
-  std::size_t index_ = 0;
-  bool current_started_ = false;
-};
+  bool stopped() const { return s[0].stopped; }
 
-class Spawn : public Action {
- public:
-  explicit Spawn(std::vector<std::unique_ptr<Action>> steps)
-      : steps_(std::move(steps)), done_(steps_.size(), false) {}
-  Spawn(const Spawn& o) : Action(o), steps_(clone_all(o.steps_)), done_(o.done_) {}
-  std::unique_ptr<Action> clone() const override { return std::make_unique<Spawn>(*this); }
-  double duration() const override {
-    double d = 0;
-    for (const auto& s : steps_) d = std::max(d, s->duration());
-    return d;
-  }
-  void start(Node* target, const bool* stopped) override {
-    Action::start(target, stopped);
-    std::fill(done_.begin(), done_.end(), false);
-    for (auto& s : steps_) s->start(target, stopped);
-  }
-  double step(double dt) override {
-    double least_left = dt;
-    bool all_done = true;
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-      if (done_[i]) continue;
-      const double left = steps_[i]->step(dt);
-      if (stopped()) return -1;
-      if (left < 0) {
-        all_done = false;
-      } else {
-        done_[i] = true;
-        least_left = std::min(least_left, left);
+  // The part after `c` among the parts of a composite.
+  std::uint32_t next(std::uint32_t c) const { return c + steps[c].size; }
+
+  // The timed step that a step of the whole run would reach and only update, if there is one.
+  std::uint32_t current() const {
+    std::uint32_t i = 0;
+    for (;;) {
+      const Step& st = steps[i];
+      switch (st.kind) {
+        case StepKind::sequence:
+          if (s[i].n >= st.count || !s[i].started) return kNoStep;
+          i = s[i].at;
+          break;
+        case StepKind::repeat:
+        case StepKind::repeat_forever:
+          i = i + 1;
+          break;
+        case StepKind::spawn:
+        case StepKind::show:
+        case StepKind::hide:
+        case StepKind::place:
+        case StepKind::flip_x:
+        case StepKind::flip_y:
+        case StepKind::call:
+          return kNoStep;
+        default:
+          return i;
       }
     }
-    return all_done ? least_left : -1;
-  }
-  void stop_early() override {
-    for (std::size_t i = 0; i < steps_.size(); ++i)
-      if (!done_[i]) steps_[i]->stop_early();
   }
 
- private:
-  std::vector<std::unique_ptr<Action>> steps_;
-  std::vector<bool> done_;
-};
-
-class Repeat : public Action {
- public:
-  Repeat(std::unique_ptr<Action> inner, unsigned times) : inner_(std::move(inner)), times_(times) {}
-  Repeat(const Repeat& o) : Action(o), inner_(o.inner_->clone()), times_(o.times_) {}
-  std::unique_ptr<Action> clone() const override { return std::make_unique<Repeat>(*this); }
-  double duration() const override { return times_ == 0 ? 0 : inner_->duration() * times_; }
-  void start(Node* target, const bool* stopped) override {
-    Action::start(target, stopped);
-    done_ = 0;
-    if (times_ > 0) inner_->start(target, stopped);
-  }
-  double step(double dt) override {
-    if (times_ == 0) return dt;
-    for (;;) {
-      const double left = inner_->step(dt);
-      if (stopped() || left < 0) return -1;
-      if (++done_ >= times_) return left;
-      inner_->start(target_, stopped_);
-      dt = left;
-    }
-  }
-  void stop_early() override {
-    if (done_ < times_) inner_->stop_early();
-  }
-
- private:
-  std::unique_ptr<Action> inner_;
-  unsigned times_;
-  unsigned done_ = 0;
-};
-
-class RepeatForever : public Action {
- public:
-  explicit RepeatForever(std::unique_ptr<Action> inner) : inner_(std::move(inner)) {}
-  RepeatForever(const RepeatForever& o) : Action(o), inner_(o.inner_->clone()) {}
-  std::unique_ptr<Action> clone() const override { return std::make_unique<RepeatForever>(*this); }
-  double duration() const override { return INFINITY; }
-  void start(Node* target, const bool* stopped) override {
-    Action::start(target, stopped);
-    inner_->start(target, stopped);
-  }
-  double step(double dt) override {
-    for (;;) {
-      const double left = inner_->step(dt);
-      if (stopped() || left < 0) return -1;
-      inner_->start(target_, stopped_);
-      // An inner action without length runs once a frame, not endlessly within one.
-      if (inner_->duration() <= 0) return -1;
-      dt = left;
-    }
-  }
-  void stop_early() override { inner_->stop_early(); }
-
- private:
-  std::unique_ptr<Action> inner_;
-};
-
-// Moves and jumps add the change since their previous update to wherever the node is now, so
-// they combine with one another and with direct placement. Undisturbed, they land exactly.
-class Displace : public TimedBase<Displace> {
- public:
-  Displace(double duration, bool absolute, Vec2 goal, float height, int jumps)
-      : Cloneable(duration), absolute_(absolute), goal_(goal), height_(height), jumps_(jumps) {}
-  void begin() override {
-    const Vec2 p = target_->position();
-    base_x_ = p.x, base_y_ = p.y;
-    dx_ = absolute_ ? static_cast<double>(goal_.x) - p.x : goal_.x;
-    dy_ = absolute_ ? static_cast<double>(goal_.y) - p.y : goal_.y;
-    written_ = p;
-  }
-  void update(double t) override {
-    const Vec2 now = target_->position();
-    if (!(now == written_)) {
-      base_x_ += static_cast<double>(now.x) - written_.x;
-      base_y_ += static_cast<double>(now.y) - written_.y;
-    }
-    double lift = 0;
-    if (jumps_ > 0 && height_ != 0 && t < 1) {
-      const double f = std::fmod(t * jumps_, 1.0);
-      lift = height_ * 4 * f * (1 - f);
-    }
-    written_ = {static_cast<float>(base_x_ + dx_ * t), static_cast<float>(base_y_ + dy_ * t + lift)};
-    target_->set_position(written_);
-  }
-
- private:
-  bool absolute_;
-  Vec2 goal_;
-  double height_;
-  int jumps_;
-  double base_x_ = 0, base_y_ = 0, dx_ = 0, dy_ = 0;
-  Vec2 written_;
-};
-
-// The end value exactly at the end; eased fractions may overshoot on the way.
-double lerp(double a, double b, double t) { return t == 1 ? b : a + (b - a) * t; }
-
-class ScaleTo : public TimedBase<ScaleTo> {
- public:
-  ScaleTo(double d, float sx, float sy) : Cloneable(d), end_x_(sx), end_y_(sy) {}
-  void begin() override { sx_ = target_->scale_x(), sy_ = target_->scale_y(); }
-  void update(double t) override {
-    target_->set_scale(static_cast<float>(lerp(sx_, end_x_, t)), static_cast<float>(lerp(sy_, end_y_, t)));
-  }
-
- private:
-  float end_x_, end_y_, sx_ = 1, sy_ = 1;
-};
-
-class RotateTo : public TimedBase<RotateTo> {
- public:
-  RotateTo(double d, float deg) : Cloneable(d), end_(deg) {}
-  void begin() override {
-    start_ = target_->rotation();
-    diff_ = std::fmod(static_cast<double>(end_) - start_, 360.0);
-    if (diff_ > 180) diff_ -= 360;
-    if (diff_ < -180) diff_ += 360;
-  }
-  void update(double t) override {
-    target_->set_rotation(t == 1 ? end_ : static_cast<float>(start_ + diff_ * t));
-  }
-
- private:
-  float end_;
-  double start_ = 0, diff_ = 0;
-};
-
-class RotateBy : public TimedBase<RotateBy> {
- public:
-  RotateBy(double d, float deg) : Cloneable(d), delta_(deg) {}
-  void begin() override { start_ = target_->rotation(); }
-  void update(double t) override {
-    target_->set_rotation(static_cast<float>(start_ + static_cast<double>(delta_) * t));
-  }
-
- private:
-  float delta_;
-  double start_ = 0;
-};
-
-std::uint8_t channel(double from, double to, double t) {
-  return static_cast<std::uint8_t>(std::clamp(lerp(from, to, t), 0.0, 255.0));
-}
-
-class FadeTo : public TimedBase<FadeTo> {
- public:
-  FadeTo(double d, std::uint8_t to) : Cloneable(d), end_(to) {}
-  void begin() override { start_ = target_->opacity(); }
-  void update(double t) override { target_->set_opacity(channel(start_, end_, t)); }
-
- private:
-  std::uint8_t end_, start_ = 255;
-};
-
-class TintTo : public TimedBase<TintTo> {
- public:
-  TintTo(double d, Color3 to) : Cloneable(d), end_(to) {}
-  void begin() override { start_ = target_->color(); }
-  void update(double t) override {
-    target_->set_color({channel(start_.r, end_.r, t), channel(start_.g, end_.g, t), channel(start_.b, end_.b, t)});
-  }
-
- private:
-  Color3 end_, start_;
-};
-
-class Blink : public TimedBase<Blink> {
- public:
-  Blink(double d, int blinks) : Cloneable(d), blinks_(blinks) {}
-  void begin() override { was_visible_ = target_->visible(); }
-  void update(double t) override {
-    if (t >= 1 || blinks_ <= 0) {
-      target_->set_visible(was_visible_);
-      return;
-    }
-    const double slice = 1.0 / blinks_;
-    target_->set_visible(std::fmod(t, slice) > slice / 2);
-  }
-  void stop_early() override { target_->set_visible(was_visible_); }
-
- private:
-  int blinks_;
-  bool was_visible_ = true;
-};
-
-double total_delay(const std::vector<AnimationFrame>& frames) {
-  double d = 0;
-  for (const auto& f : frames) d += f.delay;
-  return d;
-}
-
-class Animate : public TimedBase<Animate> {
- public:
-  Animate(std::vector<AnimationFrame> frames, bool restore)
-      : Cloneable(total_delay(frames)), frames_(std::move(frames)), restore_(restore) {}
-  void begin() override {
-    sprite_ = dynamic_cast<Sprite*>(target_);
-    shown_ = -1;
-    if (sprite_) original_ = sprite_->picture();
-  }
-  void update(double t) override {
-    if (!sprite_ || frames_.empty()) return;
-    if (t >= 1 && restore_) {
-      sprite_->set_picture(original_);
-      return;
-    }
-    const double at = t * duration();
-    int index = 0;
-    double edge = 0;
-    for (std::size_t i = 0; i < frames_.size(); ++i) {
-      if (at >= edge) index = static_cast<int>(i);
-      edge += frames_[i].delay;
-    }
-    if (index != shown_) {
-      shown_ = index;
-      sprite_->set_picture(frames_[static_cast<std::size_t>(index)].picture);
+  void begin(std::uint32_t i) {
+    const Step& st = steps[i];
+    Slot& sl = s[i];
+    switch (st.kind) {
+      case StepKind::show:
+      case StepKind::hide:
+      case StepKind::place:
+      case StepKind::flip_x:
+      case StepKind::flip_y:
+      case StepKind::call:
+        return;
+      case StepKind::sequence:
+        sl.n = 0;
+        sl.at = i + 1;
+        sl.started = false;
+        return;
+      case StepKind::spawn:
+        for (std::uint32_t k = 0, c = i + 1; k < st.count; ++k, c = next(c)) {
+          s[c].done = false;
+          begin(c);
+        }
+        return;
+      case StepKind::repeat:
+        sl.n = 0;
+        if (st.count > 0) begin(i + 1);
+        return;
+      case StepKind::repeat_forever:
+        begin(i + 1);
+        return;
+      default:
+        sl.elapsed = 0;
+        take_start_values(i);
+        return;
     }
   }
 
- private:
-  std::vector<AnimationFrame> frames_;
-  bool restore_;
-  Sprite* sprite_ = nullptr;
-  int shown_ = -1;
-  std::string original_;
+  void take_start_values(std::uint32_t i) {
+    const Step& st = steps[i];
+    Slot& sl = s[i];
+    switch (st.kind) {
+      case StepKind::displace: {
+        const Vec2 p = node->position();
+        sl.v[0] = p.x, sl.v[1] = p.y;
+        sl.v[2] = st.flag ? static_cast<double>(st.p[0]) - p.x : st.p[0];
+        sl.v[3] = st.flag ? static_cast<double>(st.p[1]) - p.y : st.p[1];
+        sl.written[0] = p.x, sl.written[1] = p.y;
+        return;
+      }
+      case StepKind::scale_to:
+        sl.v[0] = node->scale_x(), sl.v[1] = node->scale_y();
+        return;
+      case StepKind::rotate_to: {
+        const double start = node->rotation();
+        double diff = std::fmod(static_cast<double>(st.p[0]) - start, 360.0);
+        if (diff > 180) diff -= 360;
+        if (diff < -180) diff += 360;
+        sl.v[0] = start, sl.v[1] = diff;
+        return;
+      }
+      case StepKind::rotate_by:
+        sl.v[0] = node->rotation();
+        return;
+      case StepKind::fade_to:
+        sl.v[0] = node->opacity();
+        return;
+      case StepKind::tint_to: {
+        const Color3 c = node->color();
+        sl.v[0] = c.r, sl.v[1] = c.g, sl.v[2] = c.b;
+        return;
+      }
+      case StepKind::blink:
+        sl.v[0] = node->visible() ? 1 : 0;
+        return;
+      case StepKind::animate: {
+        auto* sprite = dynamic_cast<Sprite*>(node);
+        sl.v[0] = sprite ? 1 : 0;
+        sl.n = kNone;
+        if (sprite) sl.at = PictureNumbers::get().number(sprite->picture());
+        return;
+      }
+      case StepKind::eased:
+        begin(i + 1);
+        return;
+      default:
+        return;
+    }
+  }
+
+  double step(std::uint32_t i, double dt) {
+    const Step& st = steps[i];
+    Slot& sl = s[i];
+    switch (st.kind) {
+      case StepKind::show: node->set_visible(true); return dt;
+      case StepKind::hide: node->set_visible(false); return dt;
+      case StepKind::place: node->set_position(st.p[0], st.p[1]); return dt;
+      case StepKind::flip_x: node->set_flip_x(st.flag); return dt;
+      case StepKind::flip_y: node->set_flip_y(st.flag); return dt;
+      case StepKind::call: {
+        const auto& fn = action.function(st.count);
+        if (fn) fn();
+        return dt;
+      }
+      case StepKind::sequence:
+        while (sl.n < st.count) {
+          const std::uint32_t c = sl.at;
+          if (!sl.started) {
+            begin(c);
+            sl.started = true;
+          }
+          const double left = step(c, dt);
+          if (stopped() || left < 0) return -1;
+          dt = left;
+          ++sl.n;
+          sl.at = next(c);
+          sl.started = false;
+        }
+        return dt;
+      case StepKind::spawn: {
+        double least_left = dt;
+        bool all_done = true;
+        for (std::uint32_t k = 0, c = i + 1; k < st.count; ++k, c = next(c)) {
+          if (s[c].done) continue;
+          const double left = step(c, dt);
+          if (stopped()) return -1;
+          if (left < 0) {
+            all_done = false;
+          } else {
+            s[c].done = true;
+            least_left = std::min(least_left, left);
+          }
+        }
+        return all_done ? least_left : -1;
+      }
+      case StepKind::repeat:
+        if (st.count == 0) return dt;
+        for (;;) {
+          const double left = step(i + 1, dt);
+          if (stopped() || left < 0) return -1;
+          if (++sl.n >= st.count) return left;
+          begin(i + 1);
+          dt = left;
+        }
+      case StepKind::repeat_forever:
+        for (;;) {
+          const double left = step(i + 1, dt);
+          if (stopped() || left < 0) return -1;
+          begin(i + 1);
+          // A part without length runs once a frame, not endlessly within one.
+          if (steps[i + 1].duration <= 0) return -1;
+          dt = left;
+        }
+      default:
+        sl.elapsed += dt;
+        if (st.duration <= 0 || sl.elapsed >= st.duration) {
+          update(i, 1.0);
+          return st.duration <= 0 ? sl.elapsed : sl.elapsed - st.duration;
+        }
+        update(i, sl.elapsed / st.duration);
+        return -1;
+    }
+  }
+
+  void update(std::uint32_t i, double t) { update_timed(action, steps, s, node, i, t); }
+
+  void stop_early(std::uint32_t i) {
+    const Step& st = steps[i];
+    const Slot& sl = s[i];
+    switch (st.kind) {
+      case StepKind::blink:
+        node->set_visible(sl.v[0] != 0);
+        return;
+      case StepKind::sequence:
+        if (sl.n < st.count && sl.started) stop_early(sl.at);
+        return;
+      case StepKind::spawn:
+        for (std::uint32_t k = 0, c = i + 1; k < st.count; ++k, c = next(c))
+          if (!s[c].done) stop_early(c);
+        return;
+      case StepKind::repeat:
+        if (sl.n < st.count) stop_early(i + 1);
+        return;
+      case StepKind::repeat_forever:
+      case StepKind::eased:
+        stop_early(i + 1);
+        return;
+      default:
+        return;
+    }
+  }
 };
 
-class Eased : public TimedAction {
- public:
-  Eased(std::unique_ptr<Action> inner, std::function<double(double)> curve)
-      : TimedAction(inner->duration()),
-        inner_(static_cast<TimedAction*>(inner.release())),
-        curve_(std::move(curve)) {}
-  Eased(const Eased& o)
-      : TimedAction(o), inner_(static_cast<TimedAction*>(o.inner_->clone().release())), curve_(o.curve_) {}
-  std::unique_ptr<Action> clone() const override { return std::make_unique<Eased>(*this); }
-  void begin() override { inner_->start(target_, stopped_); }
-  void update(double t) override { inner_->update(t >= 1 ? 1.0 : curve_(t)); }
-  void stop_early() override { inner_->stop_early(); }
-
- private:
-  std::unique_ptr<TimedAction> inner_;
-  std::function<double(double)> curve_;
-};
-
-TimedAct eased(const TimedAct& inner, std::function<double(double)> curve) {
-  if (!inner) return nullptr;
-  return std::make_shared<Eased>(inner->clone(), std::move(curve));
-}
+Walker walker(const RunView& run) { return Walker{*run.action, run.steps, run.slots, run.node}; }
 
 }  // namespace
+
+void update_rare(const Action& action, const Step* steps, Slot* s, Node* node, std::uint32_t i, double t) {
+  const Step& st = steps[i];
+  Slot& sl = s[i];
+  switch (st.kind) {
+    case StepKind::tint_to:
+      node->set_color({channel(sl.v[0], st.p[0], t), channel(sl.v[1], st.p[1], t), channel(sl.v[2], st.p[2], t)});
+      return;
+    case StepKind::blink: {
+      const bool was_visible = sl.v[0] != 0;
+      if (t >= 1 || st.count == 0) {
+        node->set_visible(was_visible);
+        return;
+      }
+      const double slice = 1.0 / st.count;
+      node->set_visible(std::fmod(t, slice) > slice / 2);
+      return;
+    }
+    case StepKind::animate: {
+      const auto& frames = action.frames(st.count);
+      if (sl.v[0] == 0 || frames.empty()) return;
+      auto* sprite = static_cast<Sprite*>(node);
+      if (t >= 1 && st.flag) {
+        sprite->set_picture(PictureNumbers::get().name(sl.at));
+        return;
+      }
+      const double at = t * st.duration;
+      std::uint32_t index = 0;
+      double edge = 0;
+      for (std::size_t k = 0; k < frames.size(); ++k) {
+        if (at >= edge) index = static_cast<std::uint32_t>(k);
+        edge += frames[k].delay;
+      }
+      if (index != sl.n) {
+        sl.n = index;
+        sprite->set_picture(frames[index].picture);
+      }
+      return;
+    }
+    case StepKind::eased:
+      update_timed(action, steps, s, node, i + 1, t >= 1 ? 1.0 : eased(st, t));
+      return;
+    default:
+      return;
+  }
+}
+
+void run_begin(const RunView& run) { walker(run).begin(0); }
+double run_step(const RunView& run, double dt, std::uint32_t& current) {
+  Walker w = walker(run);
+  const double left = w.step(0, dt);
+  current = left < 0 && !run.stopped() ? w.current() : kNoStep;
+  return left;
+}
+void run_stop_early(const RunView& run) { walker(run).stop_early(0); }
+
+Slot* SlotStore::take(std::uint32_t count) {
+  if (count < free_.size() && !free_[count].empty()) {
+    Slot* s = free_[count].back();
+    free_[count].pop_back();
+    return s;
+  }
+  if (count > kBlock) {
+    large_.push_back(std::make_unique<Slot[]>(count));
+    return large_.back().get();
+  }
+  if (block_ < blocks_.size() && used_ + count > kBlock) {
+    ++block_;
+    used_ = 0;
+  }
+  if (block_ == blocks_.size()) blocks_.push_back(std::make_unique<Slot[]>(kBlock));
+  Slot* s = blocks_[block_].get() + used_;
+  used_ += count;
+  return s;
+}
+
+void SlotStore::give_back(Slot* slots, std::uint32_t count) {
+  if (count > kBlock) {
+    std::erase_if(large_, [slots](const std::unique_ptr<Slot[]>& p) { return p.get() == slots; });
+    return;
+  }
+  if (free_.size() <= count) free_.resize(count + 1);
+  free_[count].push_back(slots);
+}
+
+void SlotStore::clear() {
+  block_ = 0;
+  used_ = 0;
+  large_.clear();
+  for (auto& f : free_) f.clear();
+}
+
+}  // namespace detail
+
+using detail::Builder;
+using detail::Step;
+using detail::StepKind;
 
 namespace ease {
 constexpr double kOvershoot = 1.70158;
@@ -442,67 +463,97 @@ double elastic_out(double t, double period) {
 
 namespace act {
 
-TimedAct delay(float seconds) { return std::make_shared<Delay>(seconds); }
-Act sequence(std::vector<Act> steps) { return std::make_shared<Sequence>(take(steps)); }
-Act spawn(std::vector<Act> steps) { return std::make_shared<Spawn>(take(steps)); }
+namespace {
+std::vector<const Action*> present(const std::vector<Act>& v) {
+  std::vector<const Action*> out;
+  for (const auto& a : v)
+    if (a) out.push_back(a.get());
+  return out;
+}
+
+Act instant(StepKind kind, Vec2 p = {}, bool flag = false) {
+  return Builder::leaf(Step{.kind = kind, .flag = flag, .p = {p.x, p.y, 0}});
+}
+
+TimedAct timed(StepKind kind, float seconds, float a = 0, float b = 0, float c = 0) {
+  return Builder::leaf<TimedAction>(Step{.kind = kind, .duration = seconds, .p = {a, b, c}});
+}
+
+TimedAct displace(float seconds, bool to_target, Vec2 goal, float height, int jumps) {
+  return Builder::leaf<TimedAction>(Step{.kind = StepKind::displace,
+                                         .flag = to_target,
+                                         .count = static_cast<std::uint32_t>(std::max(jumps, 0)),
+                                         .duration = seconds,
+                                         .p = {goal.x, goal.y, height}});
+}
+
+TimedAct eased(const TimedAct& inner, detail::Curve curve, float period = 0) {
+  if (!inner) return nullptr;
+  return Builder::composite<TimedAction>(
+      Step{.kind = StepKind::eased, .curve = curve, .duration = inner->duration(), .p = {period, 0, 0}}, {inner.get()});
+}
+}  // namespace
+
+TimedAct delay(float seconds) { return timed(StepKind::delay, seconds); }
+
+Act sequence(std::vector<Act> steps) {
+  const auto parts = present(steps);
+  double d = 0;
+  for (const Action* a : parts) d += a->duration();
+  return Builder::composite(
+      Step{.kind = StepKind::sequence, .count = static_cast<std::uint32_t>(parts.size()), .duration = d}, parts);
+}
+
+Act spawn(std::vector<Act> steps) {
+  const auto parts = present(steps);
+  double d = 0;
+  for (const Action* a : parts) d = std::max(d, a->duration());
+  return Builder::composite(
+      Step{.kind = StepKind::spawn, .count = static_cast<std::uint32_t>(parts.size()), .duration = d}, parts);
+}
+
 Act repeat(Act action, unsigned times) {
   if (!action) return nullptr;
-  return std::make_shared<Repeat>(action->clone(), times);
+  const double d = times == 0 ? 0 : action->duration() * times;
+  return Builder::composite(Step{.kind = StepKind::repeat, .count = times, .duration = d}, {action.get()});
 }
+
 Act repeat_forever(Act action) {
   if (!action) return nullptr;
-  return std::make_shared<RepeatForever>(action->clone());
+  return Builder::composite(Step{.kind = StepKind::repeat_forever, .duration = INFINITY}, {action.get()});
 }
 
-Act show() {
-  return std::make_shared<Instant>([](Node* n) { n->set_visible(true); });
-}
-Act hide() {
-  return std::make_shared<Instant>([](Node* n) { n->set_visible(false); });
-}
-Act place(Vec2 p) {
-  return std::make_shared<Instant>([p](Node* n) { n->set_position(p); });
-}
-Act flip_x(bool f) {
-  return std::make_shared<Instant>([f](Node* n) { n->set_flip_x(f); });
-}
-Act flip_y(bool f) {
-  return std::make_shared<Instant>([f](Node* n) { n->set_flip_y(f); });
-}
-Act call(std::function<void()> fn) {
-  return std::make_shared<Instant>([fn = std::move(fn)](Node*) {
-    if (fn) fn();
-  });
-}
+Act show() { return instant(StepKind::show); }
+Act hide() { return instant(StepKind::hide); }
+Act place(Vec2 p) { return instant(StepKind::place, p); }
+Act flip_x(bool f) { return instant(StepKind::flip_x, {}, f); }
+Act flip_y(bool f) { return instant(StepKind::flip_y, {}, f); }
+Act call(std::function<void()> fn) { return Builder::call(std::move(fn)); }
 
-TimedAct move_to(float s, Vec2 target) { return std::make_shared<Displace>(s, true, target, 0.f, 0); }
-TimedAct move_by(float s, Vec2 delta) { return std::make_shared<Displace>(s, false, delta, 0.f, 0); }
-TimedAct jump_to(float s, Vec2 target, float height, int jumps) {
-  return std::make_shared<Displace>(s, true, target, height, jumps);
+TimedAct move_to(float s, Vec2 target) { return displace(s, true, target, 0, 0); }
+TimedAct move_by(float s, Vec2 delta) { return displace(s, false, delta, 0, 0); }
+TimedAct jump_to(float s, Vec2 target, float height, int jumps) { return displace(s, true, target, height, jumps); }
+TimedAct jump_by(float s, Vec2 delta, float height, int jumps) { return displace(s, false, delta, height, jumps); }
+TimedAct scale_to(float s, float scale) { return timed(StepKind::scale_to, s, scale, scale); }
+TimedAct scale_to(float s, float sx, float sy) { return timed(StepKind::scale_to, s, sx, sy); }
+TimedAct rotate_to(float s, float deg) { return timed(StepKind::rotate_to, s, deg); }
+TimedAct rotate_by(float s, float deg) { return timed(StepKind::rotate_by, s, deg); }
+TimedAct fade_in(float s) { return timed(StepKind::fade_to, s, 255); }
+TimedAct fade_out(float s) { return timed(StepKind::fade_to, s, 0); }
+TimedAct fade_to(float s, std::uint8_t o) { return timed(StepKind::fade_to, s, o); }
+TimedAct tint_to(float s, Color3 c) { return timed(StepKind::tint_to, s, c.r, c.g, c.b); }
+TimedAct blink(float s, int blinks) {
+  return Builder::leaf<TimedAction>(
+      Step{.kind = StepKind::blink, .count = static_cast<std::uint32_t>(std::max(blinks, 0)), .duration = s});
 }
-TimedAct jump_by(float s, Vec2 delta, float height, int jumps) {
-  return std::make_shared<Displace>(s, false, delta, height, jumps);
-}
-TimedAct scale_to(float s, float scale) { return std::make_shared<ScaleTo>(s, scale, scale); }
-TimedAct scale_to(float s, float sx, float sy) { return std::make_shared<ScaleTo>(s, sx, sy); }
-TimedAct rotate_to(float s, float deg) { return std::make_shared<RotateTo>(s, deg); }
-TimedAct rotate_by(float s, float deg) { return std::make_shared<RotateBy>(s, deg); }
-TimedAct fade_in(float s) { return std::make_shared<FadeTo>(s, 255); }
-TimedAct fade_out(float s) { return std::make_shared<FadeTo>(s, 0); }
-TimedAct fade_to(float s, std::uint8_t o) { return std::make_shared<FadeTo>(s, o); }
-TimedAct tint_to(float s, Color3 c) { return std::make_shared<TintTo>(s, c); }
-TimedAct blink(float s, int blinks) { return std::make_shared<Blink>(s, blinks); }
 TimedAct animate(std::vector<AnimationFrame> frames, bool restore) {
-  return std::make_shared<Animate>(std::move(frames), restore);
+  return Builder::animate(std::move(frames), restore);
 }
 
-TimedAct ease_back_in(TimedAct inner) { return eased(inner, ease::back_in); }
-TimedAct ease_back_out(TimedAct inner) { return eased(inner, ease::back_out); }
-TimedAct ease_back_in_out(TimedAct inner) { return eased(inner, ease::back_in_out); }
-TimedAct ease_elastic_out(TimedAct inner, float period) {
-  const double p = period;
-  return eased(inner, [p](double t) { return ease::elastic_out(t, p); });
-}
+TimedAct ease_back_in(TimedAct inner) { return eased(inner, detail::Curve::back_in); }
+TimedAct ease_back_out(TimedAct inner) { return eased(inner, detail::Curve::back_out); }
+TimedAct ease_back_in_out(TimedAct inner) { return eased(inner, detail::Curve::back_in_out); }
+TimedAct ease_elastic_out(TimedAct inner, float period) { return eased(inner, detail::Curve::elastic_out, period); }
 
 }  // namespace act
 }  // namespace platform

@@ -1,7 +1,8 @@
-// Timed actions. An `Act` is a description; running it on a node makes a private copy, so one
-// description may be run on several nodes or several times.
+// Timed actions. An `Act` is a description; one description may be run on several nodes or
+// several times, each run with its own state.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,49 +17,48 @@ class Node;
 class Action;
 using Act = std::shared_ptr<Action>;
 
-class Action {
- public:
-  virtual ~Action() = default;
-  virtual std::unique_ptr<Action> clone() const = 0;
-  virtual double duration() const { return 0; }
-  // Begins (or begins again) a run on `target`. `*stopped` turns true when the run is stopped.
-  virtual void start(Node* target, const bool* stopped);
-  // Advances by dt seconds. Returns the time left over once the action has finished, or a
-  // negative number while it goes on.
-  virtual double step(double dt) = 0;
-  // The run was stopped before it finished.
-  virtual void stop_early() {}
-
- protected:
-  bool stopped() const { return stopped_ && *stopped_; }
-  Node* target_ = nullptr;
-  const bool* stopped_ = nullptr;
-};
-
-// An action that lasts a fixed time and maps the elapsed fraction t in [0, 1] to the node.
-class TimedAction : public Action {
- public:
-  explicit TimedAction(double duration) : duration_(duration) {}
-  double duration() const override { return duration_; }
-  void start(Node* target, const bool* stopped) override;
-  double step(double dt) override;
-  // Called at the start of each run, after the target is known.
-  virtual void begin() {}
-  // Sets the node to the state at fraction t; t is exactly 1 at the end.
-  virtual void update(double t) = 0;
-
- private:
-  double duration_;
-  double elapsed_ = 0;
-};
-
-using TimedAct = std::shared_ptr<TimedAction>;
+namespace detail {
+struct Step;
+struct Builder;
+}  // namespace detail
 
 // One animation frame: a picture shown for `delay` seconds.
 struct AnimationFrame {
   std::string picture;
   float delay;
 };
+
+// A description of an action as a small step program: its steps in pre-order (a composite step
+// is followed by its parts), with the functions and picture lists they use. A description never
+// changes once made; a composite copies its parts' steps into its own program. Running one makes
+// no copy of it: the run keeps a reference to the description and its own state in the engine's
+// run storage (see `docs/platform.md`).
+class Action {
+ public:
+  Action();
+  ~Action();
+  Action(const Action&) = delete;
+  Action& operator=(const Action&) = delete;
+
+  // Seconds, or infinity for an action that repeats for ever.
+  double duration() const;
+
+  const std::vector<detail::Step>& steps() const { return steps_; }
+  const std::function<void()>& function(std::uint32_t i) const { return functions_[i]; }
+  const std::vector<AnimationFrame>& frames(std::uint32_t i) const { return animations_[i]; }
+
+ private:
+  friend struct detail::Builder;
+  std::vector<detail::Step> steps_;
+  std::vector<std::function<void()>> functions_;
+  std::vector<std::vector<AnimationFrame>> animations_;
+};
+
+// An action that lasts a fixed time and maps the elapsed fraction to the node: what an ease
+// takes.
+class TimedAction : public Action {};
+
+using TimedAct = std::shared_ptr<TimedAction>;
 
 namespace act {
 

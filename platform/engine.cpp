@@ -1,10 +1,12 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <sstream>
 
 #include "platform/action.h"
+#include "platform/action_run.h"
 #include "platform/log.h"
 
 #ifndef GAME_ASSET_CATALOGUE
@@ -13,33 +15,29 @@
 
 namespace platform {
 
-struct Timer {
-  const Node* node = nullptr;
+namespace {
+constexpr std::uint32_t kNone = 0xffffffffu;
+}  // namespace
+
+struct Engine::Timer {
+  Node* node = nullptr;  // none while the slot is free
   std::string key;
   std::function<void(float)> fn;
   double interval = 0;
   unsigned repeat = 0;
   bool once = true;
-  unsigned runs = 0;
-  double due = 0;        // while active
-  double remaining = 0;  // while its node is not running
-  bool active = false;   // in the due set
   bool parked = false;   // an every-frame timer that already ran in this pass
+  unsigned runs = 0;
+  double due = 0;        // while in the heap
+  double remaining = 0;  // while its node is not running
   std::uint64_t seq = 0;
+  std::uint32_t prev = kNone, next = kNone;  // among its node's timers
+  std::uint32_t arms = 0;        // armings so far: a run knows whether it re-armed its own timer
+  std::uint32_t generation = 0;  // uses of the slot
 };
 
-void ActionRun::detach() {
-  stopped = true;
-  if (!node) return;
-  auto& v = node->runs_;
-  v.erase(std::remove(v.begin(), v.end(), this), v.end());
-  node = nullptr;  // the node no longer knows this run and may go before it is swept
-}
-
-void ActionRun::stop() {
-  if (stopped) return;
-  if (node) action->stop_early();
-  detach();
+std::size_t Engine::TimerKeyHash::operator()(const TimerKeyView& k) const {
+  return std::hash<const void*>()(k.node) * 31 + std::hash<std::string_view>()(k.key);
 }
 
 Engine& Engine::get() {
@@ -48,7 +46,7 @@ Engine& Engine::get() {
   return *engine;
 }
 
-Engine::Engine() = default;
+Engine::Engine() : slots_(std::make_unique<detail::SlotStore>()) {}
 
 Catalogue& Engine::catalogue() {
   if (!catalogue_) {
@@ -80,12 +78,24 @@ void Engine::reset() {
   }
   drain_pool();
   for (auto& r : runs_) {
-    if (r->node) r->node->runs_.clear();
+    if (r.node) r.node->run_ids_.clear();
   }
   runs_.clear();
+  run_actions_.clear();
+  run_at_.clear();
+  free_run_ids_.clear();
+  slots_->clear();
+  runs_finished_ = false;
+  for (Timer& t : timers_) {
+    if (t.node) t.node->first_timer_ = kNone;  // a node kept alive outside the scenes
+  }
   timers_.clear();
+  heap_at_.clear();
+  free_timers_.clear();
+  timer_index_.clear();
   due_.clear();
   every_frame_.clear();
+  timer_run_limit_ = kTimerRunLimit;
   updaters_.clear();
   claimed_.clear();
   interval_ = 1.0f / 60;
@@ -148,13 +158,19 @@ void Engine::run_first(Scene* scene) {
 }
 
 void Engine::replace(Scene* scene) {
-  if (!scene) return;
+  if (!scene) {
+    log_write(LogPriority::error, "scenes", "replace: no scene was given; the running scene stays.");
+    return;
+  }
   pending_ = scene;
   pending_fade_ = -1;
 }
 
 void Engine::replace_with_fade(float seconds, Scene* scene) {
-  if (!scene) return;
+  if (!scene) {
+    log_write(LogPriority::error, "scenes", "replace_with_fade: no scene was given; the running scene stays.");
+    return;
+  }
   pending_ = scene;
   pending_fade_ = seconds;
 }
@@ -233,28 +249,81 @@ void Engine::drain_pool() {
 
 // Actions
 
-ActionRun* Engine::start_run(Node* node, std::unique_ptr<Action> action) {
-  auto run = std::make_unique<ActionRun>();
-  run->node = node;
-  run->action = std::move(action);
-  ActionRun* r = run.get();
-  node->runs_.push_back(r);
-  runs_.push_back(std::move(run));
-  r->action->start(node, &r->stopped);
-  return r;
+void Engine::start_run(Node* node, const Act& action) {
+  const auto count = static_cast<std::uint32_t>(action->steps().size());
+  detail::Slot* slots = slots_->take(count);
+  std::fill(slots, slots + count, detail::Slot{});
+  std::uint32_t id;
+  if (free_run_ids_.empty()) {
+    id = static_cast<std::uint32_t>(run_at_.size());
+    run_at_.push_back(0);
+  } else {
+    id = free_run_ids_.back();
+    free_run_ids_.pop_back();
+  }
+  run_at_[id] = static_cast<std::uint32_t>(runs_.size());
+  runs_.push_back(ActionRun{node, action.get(), slots, id});
+  run_actions_.push_back(action);
+  node->run_ids_.push_back(id);
+  detail::run_begin({action.get(), action->steps().data(), slots, node});
+}
+
+void Engine::detach_run(std::uint32_t id) {
+  ActionRun& r = runs_[run_at_[id]];
+  if (!r.node) return;
+  r.slots[0].stopped = true;
+  std::erase(r.node->run_ids_, id);
+  r.node = nullptr;  // the node no longer knows this run and may go before it is swept
+  runs_finished_ = true;
+}
+
+void Engine::stop_run(std::uint32_t id) {
+  const ActionRun& r = runs_[run_at_[id]];
+  if (!r.node) return;
+  detail::run_stop_early({r.action, r.action->steps().data(), r.slots, r.node});
+  detach_run(id);
 }
 
 void Engine::action_pass(double dt) {
+  // Runs started by a step during the pass are appended and wait for the next pass; the slots
+  // of a run stay where they are, so a step may start, stop or drop any run.
   const std::size_t n = runs_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    ActionRun* r = runs_[i].get();
-    if (r->stopped || !r->node || !r->node->is_running()) continue;
-    const double left = r->action->step(dt);
-    if (r->stopped || left < 0) continue;
+    ActionRun& r = runs_[i];
+    if (!r.node || !r.node->is_running()) continue;
+    const detail::RunView run{r.action, r.action->steps().data(), r.slots, r.node};
+    if (detail::step_within(run, r.current, dt)) continue;
+    std::uint32_t current = r.current;
+    const double left = detail::run_step(run, dt, current);
+    runs_[i].current = current;  // a step may have started runs and moved this one
+    if (run.stopped() || left < 0) continue;
     // Finished: it leaves the node without the stop hook (its last update already ran).
-    r->detach();
+    detach_run(runs_[i].id);
   }
-  std::erase_if(runs_, [](const std::unique_ptr<ActionRun>& r) { return r->stopped; });
+  if (runs_finished_) sweep_runs();
+}
+
+void Engine::sweep_runs() {
+  runs_finished_ = false;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < runs_.size(); ++i) {
+    ActionRun& r = runs_[i];
+    if (!r.node) {
+      slots_->give_back(r.slots, static_cast<std::uint32_t>(r.action->steps().size()));
+      free_run_ids_.push_back(r.id);
+      swept_.push_back(std::move(run_actions_[i]));
+      continue;
+    }
+    if (kept != i) {
+      runs_[kept] = r;
+      run_actions_[kept] = std::move(run_actions_[i]);
+    }
+    run_at_[runs_[kept].id] = static_cast<std::uint32_t>(kept);
+    ++kept;
+  }
+  runs_.resize(kept);
+  run_actions_.resize(kept);
+  swept_.clear();  // a description's functions may hold what lets go of nodes
 }
 
 void Engine::update_pass(double dt) {
@@ -272,131 +341,233 @@ void Engine::update_pass(double dt) {
 
 // Timers
 
+// The due heap has four children to a node: half the depth of a binary heap, and the four
+// keys side by side. A key orders by due time, then by first-arming order; due times are never
+// negative, so their bit patterns order as the times do.
+
+namespace {
+constexpr std::size_t kWays = 4;
+
+detail::DueKey due_key(double due, std::uint64_t seq) {
+  return static_cast<detail::DueKey>(std::bit_cast<std::uint64_t>(due)) << 64 | seq;
+}
+
+double due_of(detail::DueKey key) { return std::bit_cast<double>(static_cast<std::uint64_t>(key >> 64)); }
+}  // namespace
+
+void Engine::heap_place(std::size_t at, std::uint32_t t) {
+  heap_at_[due_[at].timer = t] = static_cast<std::uint32_t>(at);
+}
+
+void Engine::heap_up(std::size_t at) {
+  const Due d = due_[at];
+  while (at > 0) {
+    const std::size_t up = (at - 1) / kWays;
+    if (!(d.key < due_[up].key)) break;
+    due_[at] = due_[up];
+    heap_place(at, due_[at].timer);
+    at = up;
+  }
+  due_[at] = d;
+  heap_place(at, d.timer);
+}
+
+void Engine::heap_down(std::size_t at) {
+  const Due d = due_[at];
+  const std::size_t n = due_.size();
+  for (;;) {
+    const std::size_t first = kWays * at + 1;
+    if (first >= n) break;
+    std::size_t least = first;
+    const std::size_t end = std::min(first + kWays, n);
+    for (std::size_t c = first + 1; c < end; ++c)
+      if (due_[c].key < due_[least].key) least = c;
+    if (!(due_[least].key < d.key)) break;
+    due_[at] = due_[least];
+    heap_place(at, due_[at].timer);
+    at = least;
+  }
+  due_[at] = d;
+  heap_place(at, d.timer);
+}
+
+void Engine::arm(std::uint32_t t, double due) {
+  Timer& timer = timers_[t];
+  timer.due = due;
+  due_.push_back({due_key(due, timer.seq), t});
+  heap_up(due_.size() - 1);
+}
+
+void Engine::disarm(std::uint32_t t) {
+  const std::uint32_t at = heap_at_[t];
+  if (at == kNone) return;
+  heap_at_[t] = kNone;
+  const Due last = due_.back();
+  due_.pop_back();
+  if (at == due_.size()) return;
+  due_[at] = last;
+  heap_place(at, last.timer);
+  if (at > 0 && last.key < due_[(at - 1) / kWays].key) {
+    heap_up(at);
+  } else {
+    heap_down(at);
+  }
+}
+
+std::uint32_t Engine::new_timer() {
+  if (!free_timers_.empty()) {
+    const std::uint32_t t = free_timers_.back();
+    free_timers_.pop_back();
+    return t;
+  }
+  timers_.emplace_back();
+  heap_at_.push_back(kNone);
+  return static_cast<std::uint32_t>(timers_.size() - 1);
+}
+
+void Engine::drop_timer(std::uint32_t t) {
+  disarm(t);
+  Timer& timer = timers_[t];
+  if (auto it = timer_index_.find(TimerKeyView{timer.node, timer.key}); it != timer_index_.end())
+    timer_index_.erase(it);
+  if (timer.prev != kNone) {
+    timers_[timer.prev].next = timer.next;
+  } else {
+    timer.node->first_timer_ = timer.next;
+  }
+  if (timer.next != kNone) timers_[timer.next].prev = timer.prev;
+  // The function may hold what lets go of nodes, which drops more timers: it goes last.
+  const auto fn = std::move(timer.fn);
+  timer.fn = nullptr;
+  timer.node = nullptr;
+  timer.key.clear();
+  timer.parked = false;
+  timer.prev = timer.next = kNone;
+  ++timer.generation;
+  free_timers_.push_back(t);
+}
+
 void Engine::schedule(Node* node, const std::string& key, std::function<void(float)> fn, double interval,
                       unsigned repeat, double delay, bool once) {
-  const TimerKey k{node, key};
-  std::shared_ptr<Timer>& slot = timers_[k];
-  if (!slot) {
-    slot = std::make_shared<Timer>();
-    slot->seq = ++timer_seq_;
-  } else if (slot->active) {
-    due_.erase({slot->due, slot->seq, slot.get()});
-  }
-  Timer& t = *slot;
-  t.node = node;
-  t.key = key;
-  t.fn = std::move(fn);
-  t.interval = std::max(0.0, interval);
-  t.repeat = repeat;
-  t.once = once;
-  t.runs = 0;
-  t.parked = false;
-  t.active = false;
-  const double first = once ? delay : (delay > 0 ? delay : t.interval);
-  if (node->is_running()) {
-    t.due = clock_ + std::max(0.0, first);
-    t.active = true;
-    due_.insert({t.due, t.seq, &t});
+  std::uint32_t t;
+  if (auto it = timer_index_.find(TimerKeyView{node, key}); it != timer_index_.end()) {
+    t = it->second;
+    disarm(t);
   } else {
-    t.remaining = std::max(0.0, first);
+    t = new_timer();
+    timer_index_.emplace(TimerKey{node, key}, t);
+    Timer& made = timers_[t];
+    made.node = node;
+    made.key = key;
+    made.seq = ++timer_seq_;
+    made.next = node->first_timer_;
+    if (made.next != kNone) timers_[made.next].prev = t;
+    node->first_timer_ = t;
+  }
+  Timer& timer = timers_[t];
+  timer.fn = std::move(fn);
+  ++timer.arms;
+  timer.interval = std::max(0.0, interval);
+  timer.repeat = repeat;
+  timer.once = once;
+  timer.runs = 0;
+  timer.parked = false;
+  const double first = std::max(0.0, once ? delay : (delay > 0 ? delay : timer.interval));
+  if (node->is_running()) {
+    arm(t, clock_ + first);
+  } else {
+    timer.remaining = first;
   }
 }
 
 void Engine::unschedule(Node* node, const std::string& key) {
-  auto it = timers_.find({node, key});
-  if (it == timers_.end()) return;
-  Timer& t = *it->second;
-  if (t.active) due_.erase({t.due, t.seq, &t});
-  t.active = false;
-  t.parked = false;
-  timers_.erase(it);
+  auto it = timer_index_.find(TimerKeyView{node, key});
+  if (it != timer_index_.end()) drop_timer(it->second);
 }
 
 void Engine::unschedule_all(Node* node) {
-  auto it = timers_.lower_bound({node, std::string()});
-  while (it != timers_.end() && it->first.first == node) {
-    Timer& t = *it->second;
-    if (t.active) due_.erase({t.due, t.seq, &t});
-    t.active = false;
-    t.parked = false;
-    it = timers_.erase(it);
-  }
+  while (node->first_timer_ != kNone) drop_timer(node->first_timer_);
 }
 
 bool Engine::is_scheduled(const Node* node, const std::string& key) const {
-  return timers_.count({node, key}) > 0;
+  return timer_index_.find(TimerKeyView{node, key}) != timer_index_.end();
 }
 
 void Engine::timer_pass() {
-  // A guard against a timer that re-arms itself with no delay for ever within one pass.
-  std::size_t budget = 10'000'000;
-  while (!due_.empty() && budget-- > 0) {
-    const auto [due, seq, raw] = *due_.begin();
-    if (due > clock_) break;
-    due_.erase(due_.begin());
-    auto it = timers_.find({raw->node, raw->key});
-    std::shared_ptr<Timer> t = it->second;
-    t->active = false;
-    ++t->runs;
-    const bool last = t->once || (t->repeat != kForever && t->runs >= t->repeat + 1);
-    if (last) {
-      timers_.erase(it);
-    } else if (t->interval <= 0) {
-      t->parked = true;
-      every_frame_.push_back(t);
-    } else {
-      t->due = due + t->interval;
-      t->active = true;
-      due_.insert({t->due, t->seq, t.get()});
+  std::size_t runs = 0;
+  while (!due_.empty() && due_of(due_.front().key) <= clock_) {
+    if (runs++ == timer_run_limit_) {
+      log_write(LogPriority::error, "timers",
+                "timer pass: stopped after " + std::to_string(timer_run_limit_) +
+                    " runs in one frame; the timers still due wait for the next frame.");
+      break;
     }
-    auto fn = t->fn;  // the run may re-arm or drop its own timer
-    fn(interval_);
-  }
-  for (auto& t : every_frame_) {
-    if (!t->parked) continue;  // re-armed or dropped during the pass
-    t->parked = false;
-    auto it = timers_.find({t->node, t->key});
-    if (it == timers_.end() || it->second != t) continue;
-    if (t->node->is_running()) {
-      t->due = clock_;
-      t->active = true;
-      due_.insert({t->due, t->seq, t.get()});
+    const Due top = due_.front();
+    const double top_due = due_of(top.key);
+    Timer& timer = timers_[top.timer];
+    ++timer.runs;
+    const bool last = timer.once || (timer.repeat != kForever && timer.runs >= timer.repeat + 1);
+    // The function is moved out for its run, which may re-arm or drop its own timer.
+    auto fn = std::move(timer.fn);
+    timer.fn = nullptr;
+    const std::uint32_t arms = timer.arms;
+    const std::uint32_t generation = timer.generation;
+    if (last) {
+      drop_timer(top.timer);
+    } else if (timer.interval <= 0) {
+      disarm(top.timer);
+      timer.parked = true;
+      every_frame_.push_back({top.timer, generation});
     } else {
-      t->remaining = 0;
+      // Due again one interval after this run was due: it moves down from the top of the heap.
+      timer.due = top_due + timer.interval;
+      due_.front().key = due_key(timer.due, timer.seq);
+      heap_down(0);
+    }
+    fn(interval_);
+    if (last) continue;
+    Timer& after = timers_[top.timer];  // the run may have armed timers and moved the slots
+    if (after.generation == generation && after.arms == arms) after.fn = std::move(fn);
+  }
+  for (const Parked& p : every_frame_) {
+    Timer& timer = timers_[p.timer];
+    if (timer.generation != p.generation || !timer.parked) continue;  // dropped or re-armed
+    timer.parked = false;
+    if (timer.node->is_running()) {
+      arm(p.timer, clock_);
+    } else {
+      timer.remaining = 0;
     }
   }
   every_frame_.clear();
 }
 
 void Engine::node_entered(Node* node) {
-  for (auto it = timers_.lower_bound({node, std::string()}); it != timers_.end() && it->first.first == node;
-       ++it) {
-    Timer& t = *it->second;
-    if (t.active || t.parked) continue;
-    t.due = clock_ + t.remaining;
-    t.active = true;
-    due_.insert({t.due, t.seq, &t});
+  for (std::uint32_t t = node->first_timer_; t != kNone; t = timers_[t].next) {
+    const Timer& timer = timers_[t];
+    if (heap_at_[t] != kNone || timer.parked) continue;
+    arm(t, clock_ + timer.remaining);
   }
 }
 
 void Engine::node_exited(Node* node) {
-  for (auto it = timers_.lower_bound({node, std::string()}); it != timers_.end() && it->first.first == node;
-       ++it) {
-    Timer& t = *it->second;
-    if (!t.active) continue;
-    due_.erase({t.due, t.seq, &t});
-    t.active = false;
-    t.remaining = std::max(0.0, t.due - clock_);
+  for (std::uint32_t t = node->first_timer_; t != kNone; t = timers_[t].next) {
+    Timer& timer = timers_[t];
+    if (heap_at_[t] == kNone) continue;
+    disarm(t);
+    timer.remaining = std::max(0.0, timer.due - clock_);
   }
 }
 
 void Engine::node_destroyed(Node* node) {
   unschedule_all(node);
-  for (ActionRun* r : node->runs_) {
-    r->stopped = true;
-    r->node = nullptr;
+  for (std::uint32_t id : node->run_ids_) {
+    ActionRun& r = runs_[run_at_[id]];
+    r.slots[0].stopped = true;
+    r.node = nullptr;
   }
-  node->runs_.clear();
+  if (!node->run_ids_.empty()) runs_finished_ = true;
+  node->run_ids_.clear();
   if (node->updates_) std::replace(updaters_.begin(), updaters_.end(), node, static_cast<Node*>(nullptr));
 }
 
@@ -424,25 +595,33 @@ std::vector<Node*> front_to_back(Scene* scene) {
 
 // The listeners of one kind, in the order their nodes are dispatched to.
 template <class Listener>
-std::vector<std::shared_ptr<Listener>> listeners_in_order(
+std::vector<detail::Held<Listener>> listeners_in_order(
     Scene* scene, const std::vector<std::shared_ptr<Listener>>& (Node::*of)() const) {
-  std::vector<std::shared_ptr<Listener>> out;
+  std::vector<detail::Held<Listener>> out;
   for (Node* n : front_to_back(scene))
-    for (const auto& l : (n->*of)()) out.push_back(l);
+    for (const auto& l : (n->*of)()) out.push_back({n, l});
   return out;
 }
 }  // namespace
 
-std::vector<std::shared_ptr<TouchListener>> Engine::touch_order() const {
+std::vector<detail::Held<TouchListener>> Engine::touch_order() const {
   return listeners_in_order(running_.get(), &Node::touch_listeners);
+}
+
+std::vector<detail::Held<TouchListener>> Engine::claimers() const {
+  std::vector<detail::Held<TouchListener>> out;
+  for (const auto& w : claimed_)
+    if (auto l = w.lock()) out.push_back({l->node, std::move(l)});
+  return out;
 }
 
 void Engine::touch_began(Vec2 view) {
   if (input_blocked()) return;
   const Touch touch{view, view_to_design(view)};
   claimed_.clear();
-  for (const auto& l : touch_order()) {
-    if (!l->handlers.began || !l->node->is_running()) continue;
+  const auto order = touch_order();
+  for (const auto& [node, l] : order) {
+    if (!l->handlers.began || !node->is_running()) continue;
     if (!l->handlers.began(touch)) continue;
     claimed_.push_back(l);
     if (l->handlers.swallow) break;
@@ -453,29 +632,25 @@ void Engine::touch_began(Vec2 view) {
 void Engine::touch_moved(Vec2 view) {
   if (input_blocked()) return;
   const Touch touch{view, view_to_design(view)};
-  const auto claimed = claimed_;
-  for (const auto& w : claimed) {
-    auto l = w.lock();
-    if (l && l->handlers.moved && l->node->is_running()) l->handlers.moved(touch);
-  }
+  for (const auto& [node, l] : claimers())
+    if (l->handlers.moved && node->is_running()) l->handlers.moved(touch);
   drain_pool();
 }
 
 void Engine::touch_ended(Vec2 view) {
-  const auto claimed = std::exchange(claimed_, {});
+  const auto claimed = claimers();
+  claimed_.clear();
   if (input_blocked()) return;
   const Touch touch{view, view_to_design(view)};
-  for (const auto& w : claimed) {
-    auto l = w.lock();
-    if (l && l->handlers.ended && l->node->is_running()) l->handlers.ended(touch);
-  }
+  for (const auto& [node, l] : claimed)
+    if (l->handlers.ended && node->is_running()) l->handlers.ended(touch);
   drain_pool();
 }
 
 void Engine::key_released(int key) {
   if (input_blocked()) return;
-  for (const auto& l : listeners_in_order(running_.get(), &Node::key_listeners))
-    if (l->released && l->node->is_running()) l->released(key);
+  for (const auto& [node, l] : listeners_in_order(running_.get(), &Node::key_listeners))
+    if (l->released && node->is_running()) l->released(key);
   drain_pool();
 }
 

@@ -7,11 +7,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
-#include <tuple>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/catalogue.h"
@@ -21,15 +21,31 @@
 
 namespace platform {
 
-struct Timer;
+namespace detail {
+struct Slot;
+class SlotStore;
 
+// A listener with its node held for the length of an event: a handler may remove any node, its
+// own included, and the node goes only when the event is over.
+template <class Listener>
+struct Held {
+  Ref<Node> node;
+  std::shared_ptr<Listener> listener;
+};
+
+// A timer's key in the due heap: the due time's bits, then the first-arming order.
+using DueKey = unsigned __int128;
+}  // namespace detail
+
+// A running action: its node (none once it has finished or was stopped), its description (the
+// engine holds a reference beside it) and its state, one slot per step of the description, in
+// the engine's slot store.
 struct ActionRun {
   Node* node = nullptr;
-  std::unique_ptr<Action> action;
-  bool stopped = false;
-  void stop();
-  // Leaves the node's list of runs; the run is swept after the next action pass.
-  void detach();
+  const Action* action = nullptr;
+  detail::Slot* slots = nullptr;
+  std::uint32_t id = 0;                 // the handle its node keeps
+  std::uint32_t current = 0xffffffffu;  // the timed step it is in (see detail::run_step)
 };
 
 class Engine {
@@ -102,7 +118,13 @@ class Engine {
   void unschedule(Node* node, const std::string& key);
   void unschedule_all(Node* node);
   bool is_scheduled(const Node* node, const std::string& key) const;
-  ActionRun* start_run(Node* node, std::unique_ptr<Action> action);
+  void start_run(Node* node, const Act& action);
+  // Stops a run where it is (a blink gives the node its visibility back).
+  void stop_run(std::uint32_t id);
+  // The most timer runs one timer pass makes; what is still due then waits for the next frame.
+  // A guard against a timer that re-arms itself with no delay for ever within one pass.
+  static constexpr std::size_t kTimerRunLimit = 10'000'000;
+  void set_timer_run_limit(std::size_t runs) { timer_run_limit_ = runs; }
   void node_entered(Node* node);
   void node_exited(Node* node);
   void node_destroyed(Node* node);
@@ -116,14 +138,27 @@ class Engine {
 
  private:
   Engine();
+  struct Timer;
   void apply_pending();
   void action_pass(double dt);
   void update_pass(double dt);
   void timer_pass();
   void finish_fade();
+  // Runs.
+  void detach_run(std::uint32_t id);
+  void sweep_runs();
+  // Timers.
+  std::uint32_t new_timer();
+  void drop_timer(std::uint32_t t);
+  void arm(std::uint32_t t, double due);
+  void disarm(std::uint32_t t);
+  void heap_place(std::size_t at, std::uint32_t t);
+  void heap_up(std::size_t at);
+  void heap_down(std::size_t at);
   void set_running(Scene* scene);
   void record_scene(const char* what, Scene* scene, double fade);
-  std::vector<std::shared_ptr<TouchListener>> touch_order() const;
+  std::vector<detail::Held<TouchListener>> touch_order() const;
+  std::vector<detail::Held<TouchListener>> claimers() const;
   bool input_blocked() const;
 
   float interval_ = 1.0f / 60;
@@ -146,14 +181,54 @@ class Engine {
   std::uint64_t frames_ = 0;
   std::uint64_t arrival_ = 0;
 
-  // Timers by key and by due time; `waiting_` holds the keys of timers whose node is not running.
-  using TimerKey = std::pair<const Node*, std::string>;
-  std::map<TimerKey, std::shared_ptr<Timer>> timers_;
-  std::set<std::tuple<double, std::uint64_t, Timer*>> due_;
-  std::vector<std::shared_ptr<Timer>> every_frame_;  // ran this pass; due again next pass
+  // Timers live in slots that keep their place; a timer knows its slot in the due heap and its
+  // neighbours among its node's timers. The key index is only for arming and unscheduling.
+  struct TimerKey {
+    const Node* node;
+    std::string key;
+  };
+  struct TimerKeyView {
+    const Node* node;
+    std::string_view key;
+  };
+  struct TimerKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const TimerKeyView& k) const;
+    std::size_t operator()(const TimerKey& k) const { return (*this)(TimerKeyView{k.node, k.key}); }
+  };
+  struct TimerKeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return a.node == b.node && std::string_view(a.key) == std::string_view(b.key);
+    }
+  };
+  struct Due {
+    detail::DueKey key;
+    std::uint32_t timer;
+  };
+  struct Parked {
+    std::uint32_t timer;
+    std::uint32_t generation;
+  };
+  std::vector<Timer> timers_;
+  std::vector<std::uint32_t> heap_at_;  // beside timers_: each one's place in the due heap
+  std::vector<std::uint32_t> free_timers_;
+  std::unordered_map<TimerKey, std::uint32_t, TimerKeyHash, TimerKeyEqual> timer_index_;
+  std::vector<Due> due_;             // a heap, four children to a node, earliest first
+  std::vector<Parked> every_frame_;  // interval-0 timers that ran this pass; due again next pass
   std::uint64_t timer_seq_ = 0;
+  std::size_t timer_run_limit_ = kTimerRunLimit;
 
-  std::vector<std::unique_ptr<ActionRun>> runs_;
+  // Runs in the order they were started; `run_at_` finds a run by its id.
+  std::vector<ActionRun> runs_;
+  std::vector<Act> run_actions_;  // beside runs_: what keeps each run's description alive
+  std::vector<std::uint32_t> run_at_;
+  std::vector<std::uint32_t> free_run_ids_;
+  std::unique_ptr<detail::SlotStore> slots_;
+  bool runs_finished_ = false;  // a run finished or was stopped since the last sweep
+  std::vector<Act> swept_;      // descriptions let go of once a sweep is complete
+
   std::vector<Node*> updaters_;
 
   std::vector<std::weak_ptr<TouchListener>> claimed_;

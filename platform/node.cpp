@@ -6,6 +6,7 @@
 
 #include "platform/action.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 
 namespace platform {
 
@@ -50,7 +51,16 @@ void Node::add_child(Node* child, int z) {
 }
 
 void Node::add_child(Node* child, int z, int tag) {
-  if (!child || child == this || child->parent_) return;  // a node has one parent
+  if (!child) return;
+  if (child == this) {
+    log_write(LogPriority::error, "nodes", "add_child: a node cannot be its own child; nothing was added.");
+    return;
+  }
+  if (child->parent_) {
+    log_write(LogPriority::error, "nodes",
+              "add_child: the node already has a parent; remove it from there first. Nothing was added.");
+    return;
+  }
   children_.emplace_back(child);
   child->parent_ = this;
   child->z_ = z;
@@ -147,15 +157,15 @@ Box Node::bounding_box() const {
 }
 
 void Node::run(const Act& action) {
-  if (action) Engine::get().start_run(this, action->clone());
+  if (action) Engine::get().start_run(this, action);
 }
 
 void Node::stop_all_actions() {
-  const auto runs = runs_;
-  for (ActionRun* r : runs) r->stop();
+  // In the order they were started; stopping one leaves the list.
+  while (!run_ids_.empty()) Engine::get().stop_run(run_ids_.front());
 }
 
-int Node::running_actions() const { return static_cast<int>(runs_.size()); }
+int Node::running_actions() const { return static_cast<int>(run_ids_.size()); }
 
 void Node::schedule_once(const std::string& key, std::function<void(float)> fn, float delay) {
   Engine::get().schedule(this, key, std::move(fn), 0, 0, delay, true);

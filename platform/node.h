@@ -13,7 +13,6 @@
 namespace platform {
 
 class Action;
-struct ActionRun;
 class Scene;
 using Act = std::shared_ptr<Action>;
 
@@ -155,7 +154,6 @@ class Node : public Object {
 
  private:
   friend class Engine;
-  friend struct ActionRun;
 
   Node* parent_ = nullptr;
   std::vector<Ref<Node>> children_;
@@ -179,7 +177,8 @@ class Node : public Object {
   std::string name_;
   bool updates_ = false;
 
-  std::vector<ActionRun*> runs_;
+  std::vector<std::uint32_t> run_ids_;     // the engine's handles of this node's runs
+  std::uint32_t first_timer_ = 0xffffffffu;  // the engine's slot of one of its timers, if any
   std::vector<std::shared_ptr<TouchListener>> touch_listeners_;
   std::vector<std::shared_ptr<KeyListener>> key_listeners_;
 };

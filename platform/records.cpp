@@ -4,9 +4,20 @@
 
 namespace platform {
 
+void RecordList::push(Record r) {
+  if (size_ == chunks_.size() * kChunk) chunks_.push_back(std::make_unique<Record[]>(kChunk));
+  chunks_[size_ / kChunk][size_ % kChunk] = std::move(r);
+  ++size_;
+}
+
+void RecordList::clear() {
+  chunks_.clear();
+  size_ = 0;
+}
+
 void Recorder::add(std::string kind, std::string name, std::vector<std::string> args) {
   const Engine& e = Engine::get();
-  records_.push_back(Record{e.clock(), e.frames(), std::move(kind), std::move(name), std::move(args)});
+  records_.push(Record{e.clock(), e.frames(), std::move(kind), std::move(name), std::move(args)});
 }
 
 std::vector<Record> Recorder::of_kind(const std::string& kind) const {

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 
 #ifndef GAME_JAVA_CLASSPATH
@@ -13,6 +14,9 @@
 #endif
 #ifndef GAME_LIBJVM_PATH
 #define GAME_LIBJVM_PATH ""
+#endif
+#ifndef GAME_JAVA_ARCHIVE
+#define GAME_JAVA_ARCHIVE ""
 #endif
 
 namespace platform::java {
@@ -190,6 +194,14 @@ bool start_vm(const VmOptions& options) {
   texts.push_back("-Djava.class.path=" +
                   (options.class_path.empty() ? default_class_path() : options.class_path));
   texts.emplace_back("-Xrs");  // the game process keeps its own signal handling
+  // A small bridge: the serial collector, a small heap and thread stacks, no compiler (the Java
+  // half runs a few calls a scene: interpreted they cost what compiled ones do, and no call
+  // waits on the compilers' work), and the bridge's own class-data archive when it was built.
+  // The caller's options come after these and win.
+  texts.insert(texts.end(), {"-XX:+UseSerialGC", "-Xmx16m", "-Xss512k", "-Xint"});
+  if (std::string_view archive = GAME_JAVA_ARCHIVE; !archive.empty() && std::filesystem::exists(archive)) {
+    texts.push_back("-XX:SharedArchiveFile=" + std::string(archive));
+  }
   texts.insert(texts.end(), options.extra.begin(), options.extra.end());
   std::vector<JavaVMOption> vm_options;
   for (std::string& text : texts) vm_options.push_back({text.data(), nullptr});

@@ -443,3 +443,72 @@ TEST(InputScenes, NoInputReachesEitherSceneDuringAFade) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputDispatch, AHandlerMayRemoveANodeThatHearsLaterOrItsOwn) {
+  enum class When { began, moved, key };
+  struct Case {
+    const char* what;
+    When when;
+    bool own;  // the handler removes its own node, else the one behind it
+    Log want;
+  } cases[] = {
+      {"a began removes the node behind it", When::began, false,
+       {"front began", "front moved", "front moved", "front ended"}},
+      {"a began removes its own node", When::began, true,
+       {"front began", "back began", "back moved", "back moved", "back ended"}},
+      {"a move removes the other claimer", When::moved, false,
+       {"front began", "back began", "front moved", "front moved", "front ended"}},
+      {"a move removes its own node", When::moved, true,
+       {"front began", "back began", "front moved", "back moved", "back moved", "back ended"}},
+      {"a key handler removes the node behind it", When::key, false, {"front key 6"}},
+      {"a key handler removes its own node", When::key, true, {"front key 6", "back key 6"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    InputScene s;
+    Node* back = s.node(s.layer, "back");
+    Node* front = s.node(s.layer, "front");
+    Node* gone = c.own ? front : back;
+    s.listen(back, "back");
+    s.listen_keys(back, "back");
+    bool removed = false;
+    const auto remove = [&] {
+      if (removed) return;
+      removed = true;
+      s.layer->remove_child(gone);
+    };
+    TouchHandlers t;
+    t.began = [&](const Touch&) {
+      s.log.push_back("front began");
+      if (c.when == When::began) remove();
+      return true;
+    };
+    t.moved = [&](const Touch&) {
+      s.log.push_back("front moved");
+      if (c.when == When::moved) remove();
+    };
+    t.ended = [&](const Touch&) { s.log.push_back("front ended"); };
+    front->listen_touches(std::move(t));
+    front->listen_keys([&](int key) {
+      s.log.push_back("front key " + std::to_string(key));
+      remove();
+    });
+    s.h.frames(1);
+    const long live = Node::live_count();
+
+    if (c.when == When::key) {
+      s.h.key(6);
+    } else {
+      s.h.down({384, 512});
+      s.h.move({390, 520});
+      s.h.move({400, 530});
+      s.h.up({400, 530});
+    }
+    EXPECT_EQ(s.log, c.want);
+    EXPECT_EQ(Node::live_count(), live - 1);  // the removed node went once its event was over
+  }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // Scene replacement, the fade, releasing, and the life of the frame loop.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,96 @@ TEST(Scenes, TheFrameIntervalIsTheOneSet) {
   Engine::get().set_frame_interval(1.0f / 30);
   h.frames(30);
   EXPECT_NEAR(Engine::get().clock(), 1.0, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// Each misuse logs one plain line and leaves everything as it was.
+TEST(Misuse, EachMisuseLogsOneLineAndChangesNothingElse) {
+  struct World {
+    Harness h;
+    Scene* scene = Scene::make();
+    Layer* layer = Layer::make();
+    Node* node = Node::make();
+    Node* other = Node::make();
+    Scene* next = Scene::make();
+    int runs = 0;
+    World() {
+      scene->set_name("first");
+      next->set_name("next");
+      scene->add_child(layer);
+      layer->add_child(node);
+      scene->add_child(other);
+      h.run(scene);
+    }
+  };
+  struct Case {
+    const char* what;
+    const char* tag;
+    std::function<void(World&)> misuse;
+    std::function<void(World&)> check;
+  } cases[] = {
+      {"adding a child that has a parent", "nodes", [](World& w) { w.other->add_child(w.node); },
+       [](World& w) {
+         EXPECT_EQ(w.node->parent(), w.layer);
+         EXPECT_TRUE(w.other->children().empty());
+         EXPECT_EQ(w.layer->children().size(), 1u);
+       }},
+      {"adding a node to itself", "nodes", [](World& w) { w.node->add_child(w.node); },
+       [](World& w) {
+         EXPECT_EQ(w.node->parent(), w.layer);
+         EXPECT_TRUE(w.node->children().empty());
+       }},
+      {"replacing with no scene", "scenes",
+       [](World& w) {
+         Engine::get().replace(w.next);
+         Engine::get().replace(nullptr);
+       },
+       [](World& w) {
+         w.h.frames(1);
+         EXPECT_EQ(Engine::get().running_scene(), w.next);  // the request made before still holds
+       }},
+      {"replacing with a fade and no scene", "scenes",
+       [](World& w) {
+         Engine::get().replace(w.next);
+         Engine::get().replace_with_fade(0.5f, nullptr);
+       },
+       [](World& w) {
+         w.h.frames(1);
+         EXPECT_EQ(Engine::get().running_scene(), w.next);
+         EXPECT_FALSE(Engine::get().in_fade());
+       }},
+      {"a timer that re-arms itself with no delay within the pass", "timers",
+       [](World& w) {
+         Engine::get().set_timer_run_limit(100);
+         std::function<void(float)> again = [&w, &again](float) {
+           ++w.runs;
+           w.node->schedule_once("again", again, 0);
+         };
+         w.node->schedule_once("again", again, 0);
+         w.h.frames(1);
+       },
+       [](World& w) {
+         EXPECT_EQ(w.runs, 100);
+         EXPECT_TRUE(w.node->is_scheduled("again"));  // what was still due waits for the next frame
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w;
+    const std::size_t before = w.h.records().all().size();
+    c.misuse(w);
+    const auto& all = w.h.records().all();
+    std::vector<Record> logs;
+    for (std::size_t i = before; i < all.size(); ++i)
+      if (all[i].kind == "log") logs.push_back(all[i]);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].name, c.tag);
+    EXPECT_EQ(logs[0].args.at(0), "error");
+    c.check(w);
+  }
 }
 
 }  // namespace
