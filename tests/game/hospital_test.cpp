@@ -151,12 +151,13 @@ TEST(HospitalPlaythrough, EveryHintShowsAtItsFirstPoint) {
 
 namespace {
 
+// The times since `start` at which `file` began as the music, from record `from` on.
 std::vector<double> Music_Plays(const char* file, std::size_t from, double start) {
   std::vector<double> out;
-  for (const auto& r : Engine::get().records().all())
-    if (&r - &Engine::get().records().all()[0] >= static_cast<long>(from) && r.kind == "audio" &&
-        r.name == "music_play" && r.args.at(0) == file)
-      out.push_back(r.clock - start);
+  const auto& all = Engine::get().records().all();
+  for (std::size_t i = from; i < all.size(); ++i)
+    if (all[i].kind == "audio" && all[i].name == "music_play" && all[i].args.at(0) == file)
+      out.push_back(all[i].clock - start);
   return out;
 }
 
