@@ -185,6 +185,10 @@ void Playthrough(benchmark::State& state, const char* name) {
   state.counters["max_frame_us"] = heaviest(ordinary);
   state.counters["max_setup_us"] = heaviest(setups);
   state.counters["max_switch_us"] = heaviest(switches);
+  // The first replay in the process alone: what a single host run meets (first calls included).
+  if (!ordinary.empty() && !ordinary.front().empty())
+    state.counters["first_replay_max_frame_us"] =
+        *std::max_element(ordinary.front().begin(), ordinary.front().end());
 }
 
 BENCHMARK_CAPTURE(Playthrough, bagpack, "bagpack_recipe0")->Unit(benchmark::kMillisecond)->Iterations(20);
