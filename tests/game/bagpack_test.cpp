@@ -109,14 +109,7 @@ class Bag_Play {
   explicit Bag_Play(Seeded s) : game(host::RunOptions{.java = false, .seed = s.seed}) { open_from_menu(); }
 
   void open_from_menu() {
-    game.seconds(8.7);
-    game.tap(game.harness().find_one("velmora_play.png"));
-    game.seconds(2.1);
-    game.tap(game.harness().find_one("play_button.png"));
-    game.seconds(3.1);
-    opened = mark();
-    game.tap(game.harness().find_one("level_01.png"));
-    game.frames(1);
+    opened = open_tile(game, 1);
     start = Engine::get().clock() - kFrame;
     attach();
   }

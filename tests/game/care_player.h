@@ -70,14 +70,7 @@ struct Care {
   }
   // From the splash screen through the title and the menu's tile 4.
   void Open_From_Menu() {
-    game.seconds(8.7);
-    game.tap(h.find_one("velmora_play.png"));
-    game.seconds(2.1);
-    game.tap(h.find_one("play_button.png"));
-    game.seconds(3.1);
-    from = game_test::mark();
-    game.tap(h.find_one("level_04.png"));
-    game.frames(1);
+    from = game_test::open_tile(game, 4);
     v = game_test::running_layer<Care_View>();
     start = platform::Engine::get().clock();
   }

@@ -95,6 +95,33 @@ Screen* running_layer() {
   return static_cast<Screen*>(platform::Engine::get().running_scene()->children().front().get());
 }
 
+// The picture of the menu's tile n (1 to 9).
+inline std::string tile_picture(int n) { return "level_0" + std::to_string(n) + ".png"; }
+
+// Starts the game as a phone would and opens the menu's tile n: a tap on the splash's play button
+// once it has risen, on the title's play button, on the tile once the menu's tiles have grown, and
+// the frame in which the activity comes up. With `frame_after_each_tap`, the two play buttons' taps
+// are each followed by a frame as well. Returns the mark of the records just before the tile's tap.
+inline std::size_t open_tile(host::GameRunner& game, int n, bool frame_after_each_tap = false) {
+  const auto tap = [&game](const std::string& picture) {
+    if (platform::Node* node = game.harness().find_one(picture))
+      game.tap(node);
+    else
+      ADD_FAILURE() << "no node shows " << picture;
+  };
+  game.seconds(8.7);
+  tap("velmora_play.png");
+  if (frame_after_each_tap) game.frames(1);
+  game.seconds(2.1);
+  tap("play_button.png");
+  if (frame_after_each_tap) game.frames(1);
+  game.seconds(3.1);
+  const std::size_t before = mark();
+  tap(tile_picture(n));
+  game.frames(1);
+  return before;
+}
+
 }  // namespace game_test
 
 namespace game_test {

@@ -485,12 +485,7 @@ const Playthrough& Played() {
       if (n) p.tap(n);
       p.game.frames(1);
     };
-    p.game.seconds(8.7);
-    tap_picture("velmora_play.png");
-    p.game.seconds(2.1);
-    tap_picture("play_button.png");
-    p.game.seconds(3.1);
-    tap_picture("level_02.png");
+    open_tile(p.game, 2, /*frame_after_each_tap=*/true);
     out.scenes.push_back(running_scene());
     if (running_scene() != "Garden_View") return out;
     p.Take_Over();
@@ -568,13 +563,7 @@ TEST(GardenPlaythrough, RecordsAGoldenPlaythroughForEachRecipe) {
   for (std::uint64_t seed = 1; seed < 400 && done.size() < 6; ++seed) {
     Golden_Script script;
     Garden p({.java = false, .seed = seed}, false);
-    p.game.seconds(8.7);
-    p.tap(p.h.find_one("velmora_play.png"));
-    p.game.seconds(2.1);
-    p.tap(p.h.find_one("play_button.png"));
-    p.game.seconds(3.1);
-    p.tap(p.h.find_one("level_02.png"));
-    p.game.frames(1);
+    open_tile(p.game, 2);
     ASSERT_EQ(running_scene(), "Garden_View");
     p.Take_Over();
     p.Play_To(Stage::juice_drunk);
