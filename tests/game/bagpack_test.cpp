@@ -30,8 +30,6 @@ const char* const kStoryText = "Hey, My name is Nelda. I am pregnant and getting
 // The recipes as the player reads them in the slots A, B and C.
 const int kRecipes[6][3] = {{0, 2, 4}, {1, 3, 5}, {2, 0, 5}, {3, 1, 2}, {4, 5, 0}, {5, 4, 1}};
 
-Vec2 centre(Node* n) { return platform::Harness::centre_of(n); }
-
 bool near(Vec2 a, Vec2 b, float tolerance = 0.5f) {
   return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
 }
@@ -53,10 +51,6 @@ bool played_at(const std::string& file, double clock, std::size_t from = 0) {
   for (const Played& p : effects_with_clock(from))
     if (p.file == file && std::fabs(p.clock - clock) <= kFrame + 1e-6) return true;
   return false;
-}
-
-int count_of(const std::vector<std::string>& v, const std::string& file) {
-  return static_cast<int>(std::count(v.begin(), v.end(), file));
 }
 
 // The music started since `from`, as (file, loop) with the clock.

@@ -10,7 +10,7 @@
 
 namespace bath_test {
 
-using garden_test::centre;
+using game_test::centre;
 using platform::Node;
 using platform::Vec2;
 

@@ -17,23 +17,14 @@ namespace care_test {
 using platform::Node;
 using platform::Vec2;
 
-inline Vec2 centre(Node* n) { return platform::Harness::centre_of(n); }
-
-inline bool is_praise(const std::string& file) {
-  for (const char* p : Praise_Table)
-    if (file == p) return true;
-  return false;
-}
+using game_test::centre;
+using game_test::is_praise;
 
 // The effects played since record `from`, praise clips as "praise".
 inline std::vector<std::string> heard(std::size_t from) {
   std::vector<std::string> out;
   for (const std::string& file : game_test::effects_played(from)) out.push_back(is_praise(file) ? "praise" : file);
   return out;
-}
-
-inline int count_of(const std::vector<std::string>& v, const std::string& s) {
-  return static_cast<int>(std::count(v.begin(), v.end(), s));
 }
 
 // The log lines of these priorities since `from`.

@@ -20,11 +20,6 @@ using platform::Vec2;
 
 namespace {
 
-void expect_at(Vec2 got, Vec2 want, float tolerance = 0.01f) {
-  EXPECT_NEAR(got.x, want.x, tolerance);
-  EXPECT_NEAR(got.y, want.y, tolerance);
-}
-
 bool inside_window(Node* n) {
   const platform::Box b = n->bounding_box();
   return b.max_x() > 0 && b.min_x() < 768 && b.max_y() > 0 && b.min_y() < 1024;
@@ -37,17 +32,6 @@ std::vector<int> slots_shown(Care_View* v) {
   std::vector<int> out;
   for (int k = 1; k <= 5; ++k)
     if (alpha(v, k) != 0) out.push_back(k);
-  return out;
-}
-
-// The audio calls on one effect id: "play", "pause", "resume", "stop".
-std::vector<std::string> calls(platform::EffectId id) {
-  std::vector<std::string> out;
-  const std::string want = std::to_string(id);
-  for (const auto& e : events({"audio"})) {
-    if (e.name == "effect_play" && e.args.at(1) == want) out.push_back("play");
-    if (e.args.size() == 1 && e.args[0] == want && e.name.rfind("effect_", 0) == 0) out.push_back(e.name.substr(7));
-  }
   return out;
 }
 
@@ -396,7 +380,7 @@ TEST(CareMassage, TheOilyHandLetGoStaysShownAtItsPlaceAndItsLoopStops) {
   p.wait(0.6);
   EXPECT_TRUE(v->Oil_Hands[1]->visible());
   expect_at(v->Oil_Hands[1]->position(), {607.199036f, 270.422668f}, 0.5f);
-  EXPECT_EQ(calls(loop).back(), "stop");
+  EXPECT_EQ(calls_on(loop).back(), "stop");
   p.Massage(145);
   EXPECT_EQ(p.step(), 18);
 }

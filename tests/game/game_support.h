@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "game/frame/activity_frame.h"
 #include "host/game_runner.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/harness.h"
 
@@ -52,6 +55,29 @@ inline std::vector<std::string> effects_played(std::size_t from = 0) {
   return out;
 }
 
+// True for the frame's praise clips.
+inline bool is_praise(const std::string& file) {
+  for (const char* p : Praise_Table)
+    if (file == p) return true;
+  return false;
+}
+
+inline int count_of(const std::vector<std::string>& v, const std::string& s) {
+  return static_cast<int>(std::count(v.begin(), v.end(), s));
+}
+
+// The audio calls on one effect id since `from`: "play", "pause", "resume", "stop".
+inline std::vector<std::string> calls_on(platform::EffectId id, std::size_t from = 0) {
+  std::vector<std::string> out;
+  const std::string want = std::to_string(id);
+  for (const auto& e : events({"audio"}, from)) {
+    if (e.name == "effect_play" && e.args.at(1) == want) out.push_back("play");
+    if (e.args.size() == 1 && e.args[0] == want && e.name.rfind("effect_", 0) == 0)
+      out.push_back(e.name.substr(7));
+  }
+  return out;
+}
+
 inline std::string running_scene() {
   platform::Scene* s = platform::Engine::get().running_scene();
   return s ? s->name() : "";
@@ -87,6 +113,14 @@ inline double open(host::GameRunner& game, platform::Scene* scene) {
 // Runs frames until `seconds` have passed since `start`.
 inline void run_until(host::GameRunner& game, double start, double seconds) {
   while (platform::Engine::get().clock() < start + seconds - 1e-9) game.frames(1);
+}
+
+// Where a touch on the node goes down: its box's centre.
+inline platform::Vec2 centre(platform::Node* n) { return platform::Harness::centre_of(n); }
+
+inline void expect_at(platform::Vec2 got, platform::Vec2 want, float tolerance = 0.01f) {
+  EXPECT_NEAR(got.x, want.x, tolerance);
+  EXPECT_NEAR(got.y, want.y, tolerance);
 }
 
 // The layer of the running scene.

@@ -19,7 +19,8 @@ namespace garden_test {
 using platform::Node;
 using platform::Vec2;
 
-inline Vec2 centre(Node* n) { return platform::Harness::centre_of(n); }
+using game_test::centre;
+using game_test::is_praise;
 
 // An effect played: its time from a start, its file ("praise" for any praise clip) and whether
 // it loops.
@@ -31,12 +32,6 @@ struct Heard {
 
 inline std::ostream& operator<<(std::ostream& os, const Heard& h) {
   return os << h.file << " at " << h.at << (h.loop ? " looping" : "");
-}
-
-inline bool is_praise(const std::string& file) {
-  for (const char* p : Praise_Table)
-    if (file == p) return true;
-  return false;
 }
 
 // The effects played since record `from`, with their times from `start`.
@@ -79,19 +74,6 @@ inline std::vector<double> times_of(const std::string& file, std::size_t from, d
   std::vector<double> out;
   for (const Heard& h : heard(from, start))
     if (h.file == file) out.push_back(h.at);
-  return out;
-}
-
-
-// The audio calls on one effect id since `from`: "play", "pause", "resume", "stop".
-inline std::vector<std::string> calls_on(platform::EffectId id, std::size_t from) {
-  std::vector<std::string> out;
-  const std::string want = std::to_string(id);
-  for (const auto& e : game_test::events({"audio"}, from)) {
-    if (e.name == "effect_play" && e.args.at(1) == want) out.push_back("play");
-    if (e.args.size() == 1 && e.args[0] == want && e.name.rfind("effect_", 0) == 0)
-      out.push_back(e.name.substr(7));
-  }
   return out;
 }
 

@@ -20,11 +20,6 @@ using platform::Vec2;
 
 namespace {
 
-void expect_at(Vec2 got, Vec2 want, float tolerance = 0.01f) {
-  EXPECT_NEAR(got.x, want.x, tolerance);
-  EXPECT_NEAR(got.y, want.y, tolerance);
-}
-
 TEST(GardenOpening, TheBinComesInTheTrashPulsesAndTheFirstHintDrags) {
   Garden p;
   Garden_View* g = p.g;
