@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <optional>
-#include <set>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/activities/garden/garden_view.h"
 #include "game_support.h"
+#include "table_watch.h"
 
 namespace garden_test {
 
@@ -97,30 +96,12 @@ struct Garden {
     start = game_test::open(game, Garden_View::make_scene());
     g = game_test::running_layer<Garden_View>();
   }
-  // What a watched play saw: each hint, with the hand's box as it first showed and the boxes of the
-  // nodes the next accepted touch could go to; and the setters pending while the step value was
-  // theirs, as (n, when).
-  struct Hint_Seen {
-    int value;
-    platform::Box hand;  // the hand as it first showed
-    std::vector<platform::Box> needed;
-  };
-  std::vector<Hint_Seen> hints_seen;
-  std::set<std::pair<int, int>> setters_armed;
-  std::map<std::pair<int, int>, double> setter_waits;  // (n, when): from `when` to n
-  void Watch() {
-    watching_ = true;
-    platform::Engine::get().running_scene()->schedule("watch the garden", [this](float) { Look(); }, 0);
-  }
+  // Watches the hint and setter tables from now on (game_test::Table_Watch).
+  std::unique_ptr<game_test::Table_Watch> watch;
+  void Watch() { watch = std::make_unique<game_test::Table_Watch>(g); }
   // The player's next accepted touch goes to one of these nodes.
-  void Needs(std::vector<Node*> nodes) {
-    if (!watching_) return;
-    Look();
-    if (!pending_hint_) return;
-    Hint_Seen seen{*pending_hint_, pending_hand_, {}};
-    for (Node* n : nodes) seen.needed.push_back(n->bounding_box());
-    hints_seen.push_back(seen);
-    pending_hint_.reset();
+  void Needs(const std::vector<Node*>& nodes) {
+    if (watch) watch->Needs(nodes);
   }
 
   // Plays the garden that is running now, counting time from now.
@@ -286,25 +267,6 @@ struct Garden {
     tap(g->Phone_Keys[11]);
   }
 
-  void Look() {
-    platform::Sprite* hand = g->Hint_Hand;
-    if (hand->running_actions() == 0) hand_stopped_ = true;
-    if (hand->visible() && !hand_visible_ && hand_stopped_) {
-      pending_hint_ = g->GenVar;
-      pending_hand_ = hand->bounding_box();
-      hand_stopped_ = false;
-    }
-    hand_visible_ = hand->visible();
-    const double now = platform::Engine::get().clock();
-    if (g->GenVar != last_value_) {
-      setter_waits[{g->GenVar, last_value_}] = now - entered_;
-      last_value_ = g->GenVar;
-      entered_ = now;
-    }
-    for (const SetterCase& c : g->Setter_Table())
-      if (g->GenVar == c.when && g->Setter_Pending(c.n)) setters_armed.insert({c.n, c.when});
-  }
-
   void Play_To(Stage s) {
     if (s >= Stage::cleaned) Clean_Up();
     if (s >= Stage::packed) Pack_Picnic();
@@ -316,15 +278,6 @@ struct Garden {
     }
     if (s >= Stage::called) Call_Ambulance();
   }
-
- private:
-  bool watching_ = false;
-  std::optional<int> pending_hint_;
-  platform::Box pending_hand_;
-  int last_value_ = -1;
-  double entered_ = 0;
-  bool hand_stopped_ = true;
-  bool hand_visible_ = false;
 };
 
 }  // namespace garden_test

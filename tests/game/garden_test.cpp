@@ -60,8 +60,9 @@ TEST(GardenTables, EveryHintShowsOverTheNextTouchAndEverySetterIsArmed) {
   Garden p;
   p.Watch();
   p.Play_To(Stage::called);
+  const Table_Watch& w = *p.watch;
   std::set<int> shown;
-  for (const Garden::Hint_Seen& seen : p.hints_seen) {
+  for (const Table_Watch::Hint_Seen& seen : w.hints_seen) {
     SCOPED_TRACE("hint at " + std::to_string(seen.value));
     shown.insert(seen.value);
     EXPECT_TRUE(std::any_of(seen.needed.begin(), seen.needed.end(),
@@ -70,9 +71,9 @@ TEST(GardenTables, EveryHintShowsOverTheNextTouchAndEverySetterIsArmed) {
   for (const HintCase& c : p.g->Hint_Table()) EXPECT_TRUE(shown.count(c.value)) << "hint " << c.value << " never showed";
   for (const SetterCase& c : p.g->Setter_Table()) {
     SCOPED_TRACE("GenVar_" + std::to_string(c.n));
-    EXPECT_TRUE(p.setters_armed.count({c.n, c.when}));
-    ASSERT_TRUE(p.setter_waits.count({c.n, c.when}));
-    EXPECT_NEAR(p.setter_waits.at({c.n, c.when}), c.after, 1.5 / 60);  // its own delay, not another's
+    EXPECT_TRUE(w.setters_armed.count({c.n, c.when}));
+    ASSERT_TRUE(w.setter_waits.count({c.n, c.when}));
+    EXPECT_NEAR(w.setter_waits.at({c.n, c.when}), c.after, 1.5 / 60);  // its own delay, not another's
   }
 }
 
