@@ -26,8 +26,15 @@ class Table_Watch {
   std::set<std::pair<int, int>> setters_armed;         // (n, when)
   std::map<std::pair<int, int>, double> setter_waits;  // (n, when): from `when` to n
 
-  // Looks at the activity on every frame of its scene from now on.
-  explicit Table_Watch(const Activity_Frame* activity) : a_(activity) {
+  // Looks at the activity on every frame of its scene from now on. Given `since`, the step value
+  // the activity has now counts from that clock (a set-up's schedules count from its start);
+  // otherwise each value counts from the frame it is first seen in.
+  explicit Table_Watch(const Activity_Frame* activity, std::optional<double> since = std::nullopt)
+      : a_(activity) {
+    if (since) {
+      last_value_ = a_->GenVar;
+      entered_ = *since;
+    }
     platform::Engine::get().running_scene()->schedule(
         "watch the tables", [this](float) { Look(); }, 0);
   }
