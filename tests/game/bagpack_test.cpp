@@ -533,7 +533,7 @@ TEST(BagPackTables, EveryHintShowsOverTheNextTouchAndEverySetterIsArmed) {
     EXPECT_FALSE(w.hints_seen.empty());
     for (const auto& c : w.hints_seen) {
       SCOPED_TRACE("hint at " + std::to_string(c.value));
-      EXPECT_TRUE(c.needed.front().meets(c.hand));
+      EXPECT_TRUE(c.over_needed());
     }
     armed.insert(w.setters_armed.begin(), w.setters_armed.end());
     if (skip) continue;  // the Skip, a touch, takes 5000 to 0 before its setter

@@ -65,8 +65,7 @@ TEST(GardenTables, EveryHintShowsOverTheNextTouchAndEverySetterIsArmed) {
   for (const Table_Watch::Hint_Seen& seen : w.hints_seen) {
     SCOPED_TRACE("hint at " + std::to_string(seen.value));
     shown.insert(seen.value);
-    EXPECT_TRUE(std::any_of(seen.needed.begin(), seen.needed.end(),
-                            [&seen](const platform::Box& box) { return box.meets(seen.hand); }));
+    EXPECT_TRUE(seen.over_needed());
   }
   for (const HintCase& c : p.g->Hint_Table()) EXPECT_TRUE(shown.count(c.value)) << "hint " << c.value << " never showed";
   for (const SetterCase& c : p.g->Setter_Table()) {

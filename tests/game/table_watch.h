@@ -4,6 +4,7 @@
 // own; and how long each step value lasted before the next.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,6 +22,10 @@ class Table_Watch {
     int value;
     platform::Box hand;
     std::vector<platform::Box> needed;
+    // The hand covers part of a node the next accepted touch could go to.
+    bool over_needed() const {
+      return std::any_of(needed.begin(), needed.end(), [this](const platform::Box& box) { return box.meets(hand); });
+    }
   };
   std::vector<Hint_Seen> hints_seen;
   std::set<std::pair<int, int>> setters_armed;         // (n, when)
