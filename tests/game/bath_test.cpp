@@ -93,10 +93,6 @@ const Playthrough& Played() {
   static const Playthrough played = [] {
     Playthrough out;
     Bath p({.java = false}, false);
-    auto tap_picture = [&p](const char* picture) {
-      if (platform::Node* n = p.h.find_one(picture)) p.tap(n);
-      p.game.frames(1);
-    };
     open_tile(p.game, 5, /*frame_after_each_tap=*/true);
     out.scenes.push_back(running_scene());
     if (running_scene() != "Bath_View") return out;
@@ -123,7 +119,7 @@ const Playthrough& Played() {
     out.touches = p.touches;
     p.wait(4.2);
     out.scenes.push_back(running_scene());
-    tap_picture("next0.png");
+    tap_picture(p.game, "next0.png");
     out.level_count_after_next = level_count;
     Engine::get().running_scene()->unschedule("watch");
     p.wait(0.9);

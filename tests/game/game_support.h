@@ -132,6 +132,14 @@ Screen* running_layer() {
 // The picture of the menu's tile n (1 to 9).
 inline std::string tile_picture(int n) { return "level_0" + std::to_string(n) + ".png"; }
 
+// Taps the first node of the running scene that shows `picture` and runs the frame after.
+inline void tap_picture(host::GameRunner& game, const std::string& picture) {
+  platform::Node* n = game.harness().find_one(picture);
+  ASSERT_NE(n, nullptr) << picture;
+  game.tap(n);
+  game.frames(1);
+}
+
 // Starts the game as a phone would and opens the menu's tile n: a tap on the splash's play button
 // once it has risen, on the title's play button, on the tile once the menu's tiles have grown, and
 // the frame in which the activity comes up. With `frame_after_each_tap`, the two play buttons' taps

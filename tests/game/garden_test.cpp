@@ -475,11 +475,6 @@ const Playthrough& Played() {
   static const Playthrough played = [] {
     Playthrough out;
     Garden p({.java = false}, false);
-    auto tap_picture = [&p](const char* picture) {
-      platform::Node* n = p.h.find_one(picture);
-      if (n) p.tap(n);
-      p.game.frames(1);
-    };
     open_tile(p.game, 2, /*frame_after_each_tap=*/true);
     out.scenes.push_back(running_scene());
     if (running_scene() != "Garden_View") return out;
@@ -499,7 +494,7 @@ const Playthrough& Played() {
     out.action_var_at_call = Action_Var;
     p.wait(17.2);
     out.scenes.push_back(running_scene());
-    tap_picture("next0.png");
+    tap_picture(p.game, "next0.png");
     out.level_count_after_next = level_count;
     Engine::get().running_scene()->unschedule("watch GenVar");
     p.wait(0.9);
