@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <functional>
-#include <set>
 
 #include "care_player.h"
 #include "game/app/globals.h"
@@ -129,20 +128,7 @@ TEST(CareTables, EveryHintShowsOverTheNextTouchAndEverySetterIsArmed) {
   p.wait(5.1);
   ASSERT_EQ(p.step(), 37);
   const Table_Watch& w = *p.watch;
-  std::set<int> shown;
-  for (const Table_Watch::Hint_Seen& seen : w.hints_seen) {
-    SCOPED_TRACE("hint at " + std::to_string(seen.value));
-    shown.insert(seen.value);
-    EXPECT_TRUE(seen.over_needed());
-  }
-  for (const HintCase& c : p.v->Hint_Table())
-    EXPECT_TRUE(shown.count(c.value)) << "hint " << c.value << " never showed";
-  for (const SetterCase& c : p.v->Setter_Table()) {
-    SCOPED_TRACE("GenVar_" + std::to_string(c.n) + " after " + std::to_string(c.when));
-    EXPECT_TRUE(w.setters_armed.count({c.n, c.when}));
-    ASSERT_TRUE(w.setter_waits.count({c.n, c.when}));
-    EXPECT_NEAR(w.setter_waits.at({c.n, c.when}), c.after, 1.5 / 60);
-  }
+  ASSERT_NO_FATAL_FAILURE(expect_tables_played(w, *p.v));
   // The end of the feet has no row: 5 s after the second foot.
   EXPECT_NEAR(w.setter_waits.at({37, 36}), 5, 1.5 / 60);
 }

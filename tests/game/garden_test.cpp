@@ -6,7 +6,6 @@
 #include <cmath>
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "game/app/globals.h"
 #include "garden_player.h"
@@ -60,20 +59,7 @@ TEST(GardenTables, EveryHintShowsOverTheNextTouchAndEverySetterIsArmed) {
   Garden p;
   p.Watch();
   p.Play_To(Stage::called);
-  const Table_Watch& w = *p.watch;
-  std::set<int> shown;
-  for (const Table_Watch::Hint_Seen& seen : w.hints_seen) {
-    SCOPED_TRACE("hint at " + std::to_string(seen.value));
-    shown.insert(seen.value);
-    EXPECT_TRUE(seen.over_needed());
-  }
-  for (const HintCase& c : p.g->Hint_Table()) EXPECT_TRUE(shown.count(c.value)) << "hint " << c.value << " never showed";
-  for (const SetterCase& c : p.g->Setter_Table()) {
-    SCOPED_TRACE("GenVar_" + std::to_string(c.n));
-    EXPECT_TRUE(w.setters_armed.count({c.n, c.when}));
-    ASSERT_TRUE(w.setter_waits.count({c.n, c.when}));
-    EXPECT_NEAR(w.setter_waits.at({c.n, c.when}), c.after, 1.5 / 60);  // its own delay, not another's
-  }
+  expect_tables_played(*p.watch, *p.g);
 }
 
 TEST(GardenTables, EachSuccessBurstsWhereItHappenedWithItsSounds) {

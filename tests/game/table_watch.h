@@ -5,9 +5,12 @@
 #pragma once
 
 #include <algorithm>
+#include <gtest/gtest.h>
+
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -84,5 +87,24 @@ class Table_Watch {
   bool hand_stopped_ = true;
   bool hand_visible_ = false;
 };
+
+// What a watch saw of a play to the activity's end: each hint showed over a node the next accepted
+// touch could go to, every row of the hint table showed, and every setter row was armed and took
+// the step on after its own delay, not another's.
+inline void expect_tables_played(const Table_Watch& w, const Activity_Frame& a) {
+  std::set<int> shown;
+  for (const Table_Watch::Hint_Seen& seen : w.hints_seen) {
+    SCOPED_TRACE("hint at " + std::to_string(seen.value));
+    shown.insert(seen.value);
+    EXPECT_TRUE(seen.over_needed());
+  }
+  for (const HintCase& c : a.Hint_Table()) EXPECT_TRUE(shown.count(c.value)) << "hint " << c.value << " never showed";
+  for (const SetterCase& c : a.Setter_Table()) {
+    SCOPED_TRACE("GenVar_" + std::to_string(c.n) + " after " + std::to_string(c.when));
+    EXPECT_TRUE(w.setters_armed.count({c.n, c.when}));
+    ASSERT_TRUE(w.setter_waits.count({c.n, c.when}));
+    EXPECT_NEAR(w.setter_waits.at({c.n, c.when}), c.after, 1.5 / 60);
+  }
+}
 
 }  // namespace game_test
