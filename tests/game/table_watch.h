@@ -4,9 +4,9 @@
 // own; and how long each step value lasted before the next.
 #pragma once
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
