@@ -164,6 +164,39 @@ inline std::size_t open_tile(host::GameRunner& game, int n, bool frame_after_eac
   return before;
 }
 
+// What a player of one activity holds: the game and its harness, the clock the activity counts
+// from and the first record of its set-up; and the waits on the virtual clock.
+struct Activity_Player {
+  host::GameRunner game;
+  platform::Harness& h;
+  double start = 0;
+  std::size_t from = 0;
+
+  explicit Activity_Player(host::RunOptions o) : game(o), h(game.harness()) {}
+  Activity_Player(const Activity_Player&) = delete;
+  Activity_Player& operator=(const Activity_Player&) = delete;
+
+  // Opens the activity on its own, as a switch without a transition would, counting from the
+  // clock at which it started.
+  template <class View>
+  View* Open() {
+    from = mark();
+    start = open(game, View::make_scene());
+    return running_layer<View>();
+  }
+  // The activity running now, counting from now.
+  template <class View>
+  View* Take() {
+    from = mark();
+    start = platform::Engine::get().clock();
+    return running_layer<View>();
+  }
+
+  void at(double s) { run_until(game, start, s); }
+  void wait(double s) { game.seconds(s); }
+  double now() const { return platform::Engine::get().clock() - start; }
+};
+
 }  // namespace game_test
 
 namespace game_test {

@@ -81,20 +81,13 @@ inline std::vector<Node*> bursts(platform::Harness& h) { return h.find("Gen_Par.
 
 enum class Stage { start, cleaned, packed, wishes_served, sandwich_eaten, juice_drunk, called };
 
-struct Garden {
-  host::GameRunner game;
-  platform::Harness& h;
+struct Garden : game_test::Activity_Player {
   Garden_View* g = nullptr;
-  double start = 0;
-  std::size_t from = 0;  // the first record of the garden's set-up
 
   // Opens the garden on its own, as a switch without a transition would; or, with `open_now`
   // false, leaves the game at its start for the caller to reach the garden from the menu.
-  explicit Garden(host::RunOptions o = {.java = false}, bool open_now = true) : game(o), h(game.harness()) {
-    if (!open_now) return;
-    from = game_test::mark();
-    start = game_test::open(game, Garden_View::make_scene());
-    g = game_test::running_layer<Garden_View>();
+  explicit Garden(host::RunOptions o = {.java = false}, bool open_now = true) : Activity_Player(o) {
+    if (open_now) g = Open<Garden_View>();
   }
   // Watches the hint and setter tables from now on (game_test::Table_Watch).
   std::unique_ptr<game_test::Table_Watch> watch;
@@ -105,14 +98,8 @@ struct Garden {
   }
 
   // Plays the garden that is running now, counting time from now.
-  void Take_Over() {
-    from = game_test::mark();
-    g = game_test::running_layer<Garden_View>();
-    start = platform::Engine::get().clock();
-  }
+  void Take_Over() { g = Take<Garden_View>(); }
 
-  void at(double s) { game_test::run_until(game, start, s); }
-  void wait(double s) { game.seconds(s); }
   void tap(Node* n) {
     Needs({n});
     game.tap(n);
@@ -124,7 +111,6 @@ struct Garden {
   void drag(Node* n, Node* onto, int steps = 10) { drag(n, centre(onto), steps); }
   void drag(Vec2 from, Vec2 to, int steps = 10) { h.drag(from, to, steps); }
   int step() const { return g->GenVar; }
-  double now() const { return platform::Engine::get().clock() - start; }
   // What was heard since record `since`, timed from the moment of that call.
   struct Mark {
     std::size_t records;
