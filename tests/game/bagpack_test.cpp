@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -15,6 +15,7 @@
 #include "game_support.h"
 #include "platform/particles.h"
 #include "platform/random.h"
+#include "table_watch.h"
 
 using namespace game_test;
 using platform::Engine;
@@ -29,8 +30,6 @@ const char* const kStoryText = "Hey, My name is Nelda. I am pregnant and getting
 
 // The recipes as the player reads them in the slots A, B and C.
 const int kRecipes[6][3] = {{0, 2, 4}, {1, 3, 5}, {2, 0, 5}, {3, 1, 2}, {4, 5, 0}, {5, 4, 1}};
-
-Vec2 centre(Node* n) { return platform::Harness::centre_of(n); }
 
 bool near(Vec2 a, Vec2 b, float tolerance = 0.5f) {
   return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
@@ -53,10 +52,6 @@ bool played_at(const std::string& file, double clock, std::size_t from = 0) {
   for (const Played& p : effects_with_clock(from))
     if (p.file == file && std::fabs(p.clock - clock) <= kFrame + 1e-6) return true;
   return false;
-}
-
-int count_of(const std::vector<std::string>& v, const std::string& file) {
-  return static_cast<int>(std::count(v.begin(), v.end(), file));
 }
 
 // The music started since `from`, as (file, loop) with the clock.
@@ -109,19 +104,14 @@ class Bag_Play {
   explicit Bag_Play(Seeded s) : game(host::RunOptions{.java = false, .seed = s.seed}) { open_from_menu(); }
 
   void open_from_menu() {
-    game.seconds(8.7);
-    game.tap(game.harness().find_one("velmora_play.png"));
-    game.seconds(2.1);
-    game.tap(game.harness().find_one("play_button.png"));
-    game.seconds(3.1);
-    opened = mark();
-    game.tap(game.harness().find_one("level_01.png"));
-    game.frames(1);
+    opened = open_tile(game, 1);
     start = Engine::get().clock() - kFrame;
     attach();
   }
 
   host::GameRunner game{host::RunOptions{.java = false}};
+  // The hints seen over the next accepted touch and the setters armed, with their waits.
+  std::unique_ptr<Table_Watch> watch;
   double start = 0;
   std::size_t opened = 0;  // the records before the activity
   BagPack_View* view = nullptr;
@@ -174,17 +164,6 @@ class Bag_Play {
     needs(item);
     drag(centre(item), centre(target), moves);
   }
-
-  // Each hint with the hand's box as it first showed and the box of the node the next accepted
-  // touch went to; the setters pending while the step value was theirs, as (n, when), and the
-  // time from `when` to n.
-  struct Hint_Check {
-    int value;
-    platform::Box hand, needed;
-  };
-  std::vector<Hint_Check> hint_checks;
-  std::set<std::pair<int, int>> setters_armed;
-  std::map<std::pair<int, int>, double> setter_waits;
 
   // The recipe the slots show: the fruit whose picture is opaque in slots A, B and C.
   std::vector<int> shown_recipe() const {
@@ -247,6 +226,8 @@ class Bag_Play {
   void attach() {
     view = running_layer<BagPack_View>();
     steps.push_back({view->GenVar, start});  // the set-up's schedules count from the start
+    // The watch sees a value in the frame after the one that stored it.
+    watch = std::make_unique<Table_Watch>(view, start + kFrame);
     note();
   }
 
@@ -259,8 +240,6 @@ class Bag_Play {
     if (hand->running_actions() == 0) hand_stopped_ = true;
     if (hand->visible() && !hand_visible_ && hand_stopped_) {
       hints.push_back({view->GenVar, hand->position(), std::nullopt});
-      pending_hand_ = hand->bounding_box();
-      pending_ = true;
       hand_stopped_ = false;
     }
     if (!hand->visible() && hand_visible_ && hand->running_actions() > 0 && !hints.empty() &&
@@ -271,29 +250,16 @@ class Bag_Play {
     for (std::size_t i = bursts_seen_; i < all.size(); ++i)
       bursts.push_back({view->GenVar, all[i]->position(), all[i]->scale(), clock()});
     bursts_seen_ = all.size();
-    for (const SetterCase& c : view->Setter_Table())
-      if (view->GenVar == c.when && view->Setter_Pending(c.n)) setters_armed.insert({c.n, c.when});
-    if (steps.size() >= 2 && steps.size() != waits_seen_) {
-      waits_seen_ = steps.size();
-      const Seen_Step& from = steps[steps.size() - 2];
-      const Seen_Step& to = steps.back();
-      setter_waits[{to.value, from.value}] = to.clock - from.clock;
-    }
   }
 
   void needs(Node* n) {
     note();
-    if (!pending_) return;
-    hint_checks.push_back({hints.back().value, pending_hand_, n->bounding_box()});
-    pending_ = false;
+    if (watch) watch->Needs({n});
   }
 
   bool hand_visible_ = false;
   bool hand_stopped_ = true;
   std::size_t bursts_seen_ = 0;
-  bool pending_ = false;
-  platform::Box pending_hand_;
-  std::size_t waits_seen_ = 0;
 };
 
 // ---- the story ----
@@ -563,17 +529,18 @@ TEST(BagPackTables, EveryHintShowsOverTheNextTouchAndEverySetterIsArmed) {
     }
     p.play_to(48);
     ASSERT_EQ(p.step(), 48);
-    EXPECT_FALSE(p.hint_checks.empty());
-    for (const auto& c : p.hint_checks) {
+    const Table_Watch& w = *p.watch;
+    EXPECT_FALSE(w.hints_seen.empty());
+    for (const auto& c : w.hints_seen) {
       SCOPED_TRACE("hint at " + std::to_string(c.value));
-      EXPECT_TRUE(c.needed.meets(c.hand));
+      EXPECT_TRUE(c.over_needed());
     }
-    armed.insert(p.setters_armed.begin(), p.setters_armed.end());
+    armed.insert(w.setters_armed.begin(), w.setters_armed.end());
     if (skip) continue;  // the Skip, a touch, takes 5000 to 0 before its setter
     for (const SetterCase& c : p.view->Setter_Table()) {
       SCOPED_TRACE("GenVar_" + std::to_string(c.n));
-      if (p.setter_waits.count({c.n, c.when})) {
-        EXPECT_NEAR(p.setter_waits.at({c.n, c.when}), c.after, 1.5 * kFrame);
+      if (w.setter_waits.count({c.n, c.when})) {
+        EXPECT_NEAR(w.setter_waits.at({c.n, c.when}), c.after, 1.5 * kFrame);
       }
     }
   }

@@ -10,31 +10,22 @@
 
 namespace bath_test {
 
-using garden_test::centre;
+using game_test::centre;
 using platform::Node;
 using platform::Vec2;
 
 enum class Stage { start, cracks, stickers, toys, swept, showered, mopped, sprayed, sponged, soaped, scrubbed, piped };
 
-struct Bath {
-  host::GameRunner game;
-  platform::Harness& h;
+struct Bath : game_test::Activity_Player {
   Bath_View* b = nullptr;
-  double start = 0;
-  std::size_t from = 0;  // the first record of the bathroom's set-up
 
   // Opens the bathroom on its own; or, with `open_now` false, leaves the game at its start for
   // the caller to reach the bathroom from the menu.
-  explicit Bath(host::RunOptions o = {.java = false}, bool open_now = true) : game(o), h(game.harness()) {
-    if (!open_now) return;
-    from = game_test::mark();
-    start = game_test::open(game, Bath_View::make_scene());
-    b = game_test::running_layer<Bath_View>();
+  explicit Bath(host::RunOptions o = {.java = false}, bool open_now = true) : Activity_Player(o) {
+    if (open_now) b = Open<Bath_View>();
   }
   void Take_Over() {
-    from = game_test::mark();
-    b = game_test::running_layer<Bath_View>();
-    start = platform::Engine::get().clock();
+    b = Take<Bath_View>();
     touches.clear();
   }
 
@@ -47,8 +38,6 @@ struct Bath {
   std::vector<Touch> touches;
   void note(Node* n) { touches.push_back({now(), n->bounding_box(), n->picture()}); }
 
-  void at(double s) { game_test::run_until(game, start, s); }
-  void wait(double s) { game.seconds(s); }
   void tap(Node* n) {
     note(n);
     game.tap(n);
@@ -66,7 +55,6 @@ struct Bath {
   };
   Mark mark() const { return {game_test::mark(), platform::Engine::get().clock()}; }
   std::vector<garden_test::Heard> heard_since(Mark m) const { return garden_test::heard(m.records, m.clock); }
-  double now() const { return platform::Engine::get().clock() - start; }
 
   // The finger goes down at `from` and then moves through `points`, a frame apart.
   void down_and_move(Vec2 from, std::initializer_list<Vec2> points) {

@@ -10,7 +10,6 @@
 
 using namespace game_test;
 using namespace bath_test;
-using garden_test::calls_on;
 using garden_test::expect_heard;
 using garden_test::Heard;
 using garden_test::times_of;
@@ -20,11 +19,6 @@ using platform::Sprite;
 using platform::Vec2;
 
 namespace {
-
-void expect_at(Vec2 got, Vec2 want, float tolerance = 0.01f) {
-  EXPECT_NEAR(got.x, want.x, tolerance);
-  EXPECT_NEAR(got.y, want.y, tolerance);
-}
 
 // Mends both cracks without the move that finds them mended.
 void Mend_Both(Bath& p) {

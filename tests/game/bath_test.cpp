@@ -93,16 +93,7 @@ const Playthrough& Played() {
   static const Playthrough played = [] {
     Playthrough out;
     Bath p({.java = false}, false);
-    auto tap_picture = [&p](const char* picture) {
-      if (platform::Node* n = p.h.find_one(picture)) p.tap(n);
-      p.game.frames(1);
-    };
-    p.game.seconds(8.7);
-    tap_picture("velmora_play.png");
-    p.game.seconds(2.1);
-    tap_picture("play_button.png");
-    p.game.seconds(3.1);
-    tap_picture("level_05.png");
+    open_tile(p.game, 5, /*frame_after_each_tap=*/true);
     out.scenes.push_back(running_scene());
     if (running_scene() != "Bath_View") return out;
     p.Take_Over();
@@ -128,7 +119,7 @@ const Playthrough& Played() {
     out.touches = p.touches;
     p.wait(4.2);
     out.scenes.push_back(running_scene());
-    tap_picture("next0.png");
+    tap_picture(p.game, "next0.png");
     out.level_count_after_next = level_count;
     Engine::get().running_scene()->unschedule("watch");
     p.wait(0.9);
@@ -243,13 +234,7 @@ TEST(BathPlaythrough, RecordsAGoldenPlaythrough) {
   if (!Golden_Script::recording()) GTEST_SKIP() << "GOLDEN_RECORD_DIR is not set";
   Golden_Script script;
   Bath p({.java = false, .seed = 1}, false);
-  p.game.seconds(8.7);
-  p.tap(p.h.find_one("velmora_play.png"));
-  p.game.seconds(2.1);
-  p.tap(p.h.find_one("play_button.png"));
-  p.game.seconds(3.1);
-  p.tap(p.h.find_one("level_05.png"));
-  p.game.frames(1);
+  open_tile(p.game, 5);
   ASSERT_EQ(running_scene(), "Bath_View");
   p.Take_Over();
   p.Play_To(Stage::piped);

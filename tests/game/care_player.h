@@ -2,7 +2,6 @@
 // waits on the virtual clock. Each stage starts where the one before it left the activity.
 #pragma once
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,23 +16,14 @@ namespace care_test {
 using platform::Node;
 using platform::Vec2;
 
-inline Vec2 centre(Node* n) { return platform::Harness::centre_of(n); }
-
-inline bool is_praise(const std::string& file) {
-  for (const char* p : Praise_Table)
-    if (file == p) return true;
-  return false;
-}
+using game_test::centre;
+using game_test::is_praise;
 
 // The effects played since record `from`, praise clips as "praise".
 inline std::vector<std::string> heard(std::size_t from) {
   std::vector<std::string> out;
   for (const std::string& file : game_test::effects_played(from)) out.push_back(is_praise(file) ? "praise" : file);
   return out;
-}
-
-inline int count_of(const std::vector<std::string>& v, const std::string& s) {
-  return static_cast<int>(std::count(v.begin(), v.end(), s));
 }
 
 // The log lines of these priorities since `from`.
@@ -53,33 +43,19 @@ enum class Stage {
   done
 };
 
-struct Care {
-  host::GameRunner game;
-  platform::Harness& h;
+struct Care : game_test::Activity_Player {
   Care_View* v = nullptr;
-  double start = 0;
-  std::size_t from = 0;  // the first record of the activity's set-up
 
   // Opens the activity on its own, as a switch without a transition would; or, with `open_now`
   // false, leaves the game at its start for the caller to reach it from the menu.
-  explicit Care(host::RunOptions o = {.java = false}, bool open_now = true) : game(o), h(game.harness()) {
-    if (!open_now) return;
-    from = game_test::mark();
-    start = game_test::open(game, Care_View::make_scene());
-    v = game_test::running_layer<Care_View>();
+  explicit Care(host::RunOptions o = {.java = false}, bool open_now = true) : Activity_Player(o) {
+    if (open_now) v = Open<Care_View>();
   }
   // From the splash screen through the title and the menu's tile 4.
   void Open_From_Menu() {
-    game.seconds(8.7);
-    game.tap(h.find_one("velmora_play.png"));
-    game.seconds(2.1);
-    game.tap(h.find_one("play_button.png"));
-    game.seconds(3.1);
-    from = game_test::mark();
-    game.tap(h.find_one("level_04.png"));
-    game.frames(1);
-    v = game_test::running_layer<Care_View>();
-    start = platform::Engine::get().clock();
+    const std::size_t tile_tap = game_test::open_tile(game, 4);
+    v = Take<Care_View>();
+    from = tile_tap;
   }
 
   // Watches the hint and setter tables from now on (game_test::Table_Watch).
@@ -90,8 +66,6 @@ struct Care {
     if (watch) watch->Needs(nodes);
   }
 
-  void at(double s) { game_test::run_until(game, start, s); }
-  void wait(double s) { game.seconds(s); }
   void tap(Node* n) {
     Needs({n});
     game.tap(n);
@@ -106,7 +80,6 @@ struct Care {
     h.down(centre(n));
   }
   int step() const { return v->GenVar; }
-  double now() const { return platform::Engine::get().clock() - start; }
 
   // `moves` moves of the held finger, a frame apart, around a point (a pixel to and fro).
   void Rub_Over(Vec2 over, int moves) {

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <functional>
-#include <set>
 
 #include "care_player.h"
 #include "game/app/globals.h"
@@ -20,11 +19,6 @@ using platform::Vec2;
 
 namespace {
 
-void expect_at(Vec2 got, Vec2 want, float tolerance = 0.01f) {
-  EXPECT_NEAR(got.x, want.x, tolerance);
-  EXPECT_NEAR(got.y, want.y, tolerance);
-}
-
 bool inside_window(Node* n) {
   const platform::Box b = n->bounding_box();
   return b.max_x() > 0 && b.min_x() < 768 && b.max_y() > 0 && b.min_y() < 1024;
@@ -37,17 +31,6 @@ std::vector<int> slots_shown(Care_View* v) {
   std::vector<int> out;
   for (int k = 1; k <= 5; ++k)
     if (alpha(v, k) != 0) out.push_back(k);
-  return out;
-}
-
-// The audio calls on one effect id: "play", "pause", "resume", "stop".
-std::vector<std::string> calls(platform::EffectId id) {
-  std::vector<std::string> out;
-  const std::string want = std::to_string(id);
-  for (const auto& e : events({"audio"})) {
-    if (e.name == "effect_play" && e.args.at(1) == want) out.push_back("play");
-    if (e.args.size() == 1 && e.args[0] == want && e.name.rfind("effect_", 0) == 0) out.push_back(e.name.substr(7));
-  }
   return out;
 }
 
@@ -145,21 +128,7 @@ TEST(CareTables, EveryHintShowsOverTheNextTouchAndEverySetterIsArmed) {
   p.wait(5.1);
   ASSERT_EQ(p.step(), 37);
   const Table_Watch& w = *p.watch;
-  std::set<int> shown;
-  for (const Table_Watch::Hint_Seen& seen : w.hints_seen) {
-    SCOPED_TRACE("hint at " + std::to_string(seen.value));
-    shown.insert(seen.value);
-    EXPECT_TRUE(std::any_of(seen.needed.begin(), seen.needed.end(),
-                            [&seen](const platform::Box& box) { return box.meets(seen.hand); }));
-  }
-  for (const HintCase& c : p.v->Hint_Table())
-    EXPECT_TRUE(shown.count(c.value)) << "hint " << c.value << " never showed";
-  for (const SetterCase& c : p.v->Setter_Table()) {
-    SCOPED_TRACE("GenVar_" + std::to_string(c.n) + " after " + std::to_string(c.when));
-    EXPECT_TRUE(w.setters_armed.count({c.n, c.when}));
-    ASSERT_TRUE(w.setter_waits.count({c.n, c.when}));
-    EXPECT_NEAR(w.setter_waits.at({c.n, c.when}), c.after, 1.5 / 60);
-  }
+  ASSERT_NO_FATAL_FAILURE(expect_tables_played(w, *p.v));
   // The end of the feet has no row: 5 s after the second foot.
   EXPECT_NEAR(w.setter_waits.at({37, 36}), 5, 1.5 / 60);
 }
@@ -396,7 +365,7 @@ TEST(CareMassage, TheOilyHandLetGoStaysShownAtItsPlaceAndItsLoopStops) {
   p.wait(0.6);
   EXPECT_TRUE(v->Oil_Hands[1]->visible());
   expect_at(v->Oil_Hands[1]->position(), {607.199036f, 270.422668f}, 0.5f);
-  EXPECT_EQ(calls(loop).back(), "stop");
+  EXPECT_EQ(calls_on(loop).back(), "stop");
   p.Massage(145);
   EXPECT_EQ(p.step(), 18);
 }

@@ -14,15 +14,6 @@ namespace {
 const char* const kActivities[] = {"BagPack_View", "Garden_View",  "Surgery_View", "Care_View",          "Bath_View",
                                    "Baby_Bath_View", "Eating_View", "Teeth_View",   "School_Bagpack_View"};
 
-std::string tile_picture(int n) { return "level_0" + std::to_string(n) + ".png"; }
-
-void tap_picture(host::GameRunner& game, const std::string& picture) {
-  platform::Node* n = game.harness().find_one(picture);
-  ASSERT_NE(n, nullptr) << picture;
-  game.tap(n);
-  game.frames(1);
-}
-
 // From the start of the game to the menu with its tiles grown.
 void to_menu(host::GameRunner& game) {
   game.seconds(8.7);

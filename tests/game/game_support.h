@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "game/frame/activity_frame.h"
 #include "host/game_runner.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/harness.h"
 
@@ -52,6 +55,29 @@ inline std::vector<std::string> effects_played(std::size_t from = 0) {
   return out;
 }
 
+// True for the frame's praise clips.
+inline bool is_praise(const std::string& file) {
+  for (const char* p : Praise_Table)
+    if (file == p) return true;
+  return false;
+}
+
+inline int count_of(const std::vector<std::string>& v, const std::string& s) {
+  return static_cast<int>(std::count(v.begin(), v.end(), s));
+}
+
+// The audio calls on one effect id since `from`: "play", "pause", "resume", "stop".
+inline std::vector<std::string> calls_on(platform::EffectId id, std::size_t from = 0) {
+  std::vector<std::string> out;
+  const std::string want = std::to_string(id);
+  for (const auto& e : events({"audio"}, from)) {
+    if (e.name == "effect_play" && e.args.at(1) == want) out.push_back("play");
+    if (e.args.size() == 1 && e.args[0] == want && e.name.rfind("effect_", 0) == 0)
+      out.push_back(e.name.substr(7));
+  }
+  return out;
+}
+
 inline std::string running_scene() {
   platform::Scene* s = platform::Engine::get().running_scene();
   return s ? s->name() : "";
@@ -89,11 +115,87 @@ inline void run_until(host::GameRunner& game, double start, double seconds) {
   while (platform::Engine::get().clock() < start + seconds - 1e-9) game.frames(1);
 }
 
+// Where a touch on the node goes down: its box's centre.
+inline platform::Vec2 centre(platform::Node* n) { return platform::Harness::centre_of(n); }
+
+inline void expect_at(platform::Vec2 got, platform::Vec2 want, float tolerance = 0.01f) {
+  EXPECT_NEAR(got.x, want.x, tolerance);
+  EXPECT_NEAR(got.y, want.y, tolerance);
+}
+
 // The layer of the running scene.
 template <class Screen = platform::Layer>
 Screen* running_layer() {
   return static_cast<Screen*>(platform::Engine::get().running_scene()->children().front().get());
 }
+
+// The picture of the menu's tile n (1 to 9).
+inline std::string tile_picture(int n) { return "level_0" + std::to_string(n) + ".png"; }
+
+// Taps the first node of the running scene that shows `picture` and runs the frame after.
+inline void tap_picture(host::GameRunner& game, const std::string& picture) {
+  platform::Node* n = game.harness().find_one(picture);
+  ASSERT_NE(n, nullptr) << picture;
+  game.tap(n);
+  game.frames(1);
+}
+
+// Starts the game as a phone would and opens the menu's tile n: a tap on the splash's play button
+// once it has risen, on the title's play button, on the tile once the menu's tiles have grown, and
+// the frame in which the activity comes up. With `frame_after_each_tap`, the two play buttons' taps
+// are each followed by a frame as well. Returns the mark of the records just before the tile's tap.
+inline std::size_t open_tile(host::GameRunner& game, int n, bool frame_after_each_tap = false) {
+  const auto tap = [&game](const std::string& picture) {
+    if (platform::Node* node = game.harness().find_one(picture))
+      game.tap(node);
+    else
+      ADD_FAILURE() << "no node shows " << picture;
+  };
+  game.seconds(8.7);
+  tap("velmora_play.png");
+  if (frame_after_each_tap) game.frames(1);
+  game.seconds(2.1);
+  tap("play_button.png");
+  if (frame_after_each_tap) game.frames(1);
+  game.seconds(3.1);
+  const std::size_t before = mark();
+  tap(tile_picture(n));
+  game.frames(1);
+  return before;
+}
+
+// What a player of one activity holds: the game and its harness, the clock the activity counts
+// from and the first record of its set-up; and the waits on the virtual clock.
+struct Activity_Player {
+  host::GameRunner game;
+  platform::Harness& h;
+  double start = 0;
+  std::size_t from = 0;
+
+  explicit Activity_Player(host::RunOptions o) : game(o), h(game.harness()) {}
+  Activity_Player(const Activity_Player&) = delete;
+  Activity_Player& operator=(const Activity_Player&) = delete;
+
+  // Opens the activity on its own, as a switch without a transition would, counting from the
+  // clock at which it started.
+  template <class View>
+  View* Open() {
+    from = mark();
+    start = open(game, View::make_scene());
+    return running_layer<View>();
+  }
+  // The activity running now, counting from now.
+  template <class View>
+  View* Take() {
+    from = mark();
+    start = platform::Engine::get().clock();
+    return running_layer<View>();
+  }
+
+  void at(double s) { run_until(game, start, s); }
+  void wait(double s) { game.seconds(s); }
+  double now() const { return platform::Engine::get().clock() - start; }
+};
 
 }  // namespace game_test
 

@@ -14,11 +14,6 @@ using platform::Vec2;
 
 namespace {
 
-void expect_at(Vec2 got, Vec2 want, float tolerance = 0.01f) {
-  EXPECT_NEAR(got.x, want.x, tolerance);
-  EXPECT_NEAR(got.y, want.y, tolerance);
-}
-
 // What was heard from the first time `file` was heard, timed from then.
 std::vector<Heard> from_first(const std::vector<Heard>& all, const std::string& file) {
   std::vector<Heard> out;

@@ -4,22 +4,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <optional>
-#include <set>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/activities/garden/garden_view.h"
 #include "game_support.h"
+#include "table_watch.h"
 
 namespace garden_test {
 
 using platform::Node;
 using platform::Vec2;
 
-inline Vec2 centre(Node* n) { return platform::Harness::centre_of(n); }
+using game_test::centre;
+using game_test::is_praise;
 
 // An effect played: its time from a start, its file ("praise" for any praise clip) and whether
 // it loops.
@@ -31,12 +31,6 @@ struct Heard {
 
 inline std::ostream& operator<<(std::ostream& os, const Heard& h) {
   return os << h.file << " at " << h.at << (h.loop ? " looping" : "");
-}
-
-inline bool is_praise(const std::string& file) {
-  for (const char* p : Praise_Table)
-    if (file == p) return true;
-  return false;
 }
 
 // The effects played since record `from`, with their times from `start`.
@@ -82,74 +76,30 @@ inline std::vector<double> times_of(const std::string& file, std::size_t from, d
   return out;
 }
 
-
-// The audio calls on one effect id since `from`: "play", "pause", "resume", "stop".
-inline std::vector<std::string> calls_on(platform::EffectId id, std::size_t from) {
-  std::vector<std::string> out;
-  const std::string want = std::to_string(id);
-  for (const auto& e : game_test::events({"audio"}, from)) {
-    if (e.name == "effect_play" && e.args.at(1) == want) out.push_back("play");
-    if (e.args.size() == 1 && e.args[0] == want && e.name.rfind("effect_", 0) == 0)
-      out.push_back(e.name.substr(7));
-  }
-  return out;
-}
-
 // The success bursts made since the activity started, newest last.
 inline std::vector<Node*> bursts(platform::Harness& h) { return h.find("Gen_Par.plist"); }
 
 enum class Stage { start, cleaned, packed, wishes_served, sandwich_eaten, juice_drunk, called };
 
-struct Garden {
-  host::GameRunner game;
-  platform::Harness& h;
+struct Garden : game_test::Activity_Player {
   Garden_View* g = nullptr;
-  double start = 0;
-  std::size_t from = 0;  // the first record of the garden's set-up
 
   // Opens the garden on its own, as a switch without a transition would; or, with `open_now`
   // false, leaves the game at its start for the caller to reach the garden from the menu.
-  explicit Garden(host::RunOptions o = {.java = false}, bool open_now = true) : game(o), h(game.harness()) {
-    if (!open_now) return;
-    from = game_test::mark();
-    start = game_test::open(game, Garden_View::make_scene());
-    g = game_test::running_layer<Garden_View>();
+  explicit Garden(host::RunOptions o = {.java = false}, bool open_now = true) : Activity_Player(o) {
+    if (open_now) g = Open<Garden_View>();
   }
-  // What a watched play saw: each hint, with the hand's box as it first showed and the boxes of the
-  // nodes the next accepted touch could go to; and the setters pending while the step value was
-  // theirs, as (n, when).
-  struct Hint_Seen {
-    int value;
-    platform::Box hand;  // the hand as it first showed
-    std::vector<platform::Box> needed;
-  };
-  std::vector<Hint_Seen> hints_seen;
-  std::set<std::pair<int, int>> setters_armed;
-  std::map<std::pair<int, int>, double> setter_waits;  // (n, when): from `when` to n
-  void Watch() {
-    watching_ = true;
-    platform::Engine::get().running_scene()->schedule("watch the garden", [this](float) { Look(); }, 0);
-  }
+  // Watches the hint and setter tables from now on (game_test::Table_Watch).
+  std::unique_ptr<game_test::Table_Watch> watch;
+  void Watch() { watch = std::make_unique<game_test::Table_Watch>(g); }
   // The player's next accepted touch goes to one of these nodes.
-  void Needs(std::vector<Node*> nodes) {
-    if (!watching_) return;
-    Look();
-    if (!pending_hint_) return;
-    Hint_Seen seen{*pending_hint_, pending_hand_, {}};
-    for (Node* n : nodes) seen.needed.push_back(n->bounding_box());
-    hints_seen.push_back(seen);
-    pending_hint_.reset();
+  void Needs(const std::vector<Node*>& nodes) {
+    if (watch) watch->Needs(nodes);
   }
 
   // Plays the garden that is running now, counting time from now.
-  void Take_Over() {
-    from = game_test::mark();
-    g = game_test::running_layer<Garden_View>();
-    start = platform::Engine::get().clock();
-  }
+  void Take_Over() { g = Take<Garden_View>(); }
 
-  void at(double s) { game_test::run_until(game, start, s); }
-  void wait(double s) { game.seconds(s); }
   void tap(Node* n) {
     Needs({n});
     game.tap(n);
@@ -161,7 +111,6 @@ struct Garden {
   void drag(Node* n, Node* onto, int steps = 10) { drag(n, centre(onto), steps); }
   void drag(Vec2 from, Vec2 to, int steps = 10) { h.drag(from, to, steps); }
   int step() const { return g->GenVar; }
-  double now() const { return platform::Engine::get().clock() - start; }
   // What was heard since record `since`, timed from the moment of that call.
   struct Mark {
     std::size_t records;
@@ -304,25 +253,6 @@ struct Garden {
     tap(g->Phone_Keys[11]);
   }
 
-  void Look() {
-    platform::Sprite* hand = g->Hint_Hand;
-    if (hand->running_actions() == 0) hand_stopped_ = true;
-    if (hand->visible() && !hand_visible_ && hand_stopped_) {
-      pending_hint_ = g->GenVar;
-      pending_hand_ = hand->bounding_box();
-      hand_stopped_ = false;
-    }
-    hand_visible_ = hand->visible();
-    const double now = platform::Engine::get().clock();
-    if (g->GenVar != last_value_) {
-      setter_waits[{g->GenVar, last_value_}] = now - entered_;
-      last_value_ = g->GenVar;
-      entered_ = now;
-    }
-    for (const SetterCase& c : g->Setter_Table())
-      if (g->GenVar == c.when && g->Setter_Pending(c.n)) setters_armed.insert({c.n, c.when});
-  }
-
   void Play_To(Stage s) {
     if (s >= Stage::cleaned) Clean_Up();
     if (s >= Stage::packed) Pack_Picnic();
@@ -334,15 +264,6 @@ struct Garden {
     }
     if (s >= Stage::called) Call_Ambulance();
   }
-
- private:
-  bool watching_ = false;
-  std::optional<int> pending_hint_;
-  platform::Box pending_hand_;
-  int last_value_ = -1;
-  double entered_ = 0;
-  bool hand_stopped_ = true;
-  bool hand_visible_ = false;
 };
 
 }  // namespace garden_test

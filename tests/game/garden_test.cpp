@@ -6,7 +6,6 @@
 #include <cmath>
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "game/app/globals.h"
 #include "garden_player.h"
@@ -19,11 +18,6 @@ using platform::Engine;
 using platform::Vec2;
 
 namespace {
-
-void expect_at(Vec2 got, Vec2 want, float tolerance = 0.01f) {
-  EXPECT_NEAR(got.x, want.x, tolerance);
-  EXPECT_NEAR(got.y, want.y, tolerance);
-}
 
 TEST(GardenOpening, TheBinComesInTheTrashPulsesAndTheFirstHintDrags) {
   Garden p;
@@ -65,20 +59,7 @@ TEST(GardenTables, EveryHintShowsOverTheNextTouchAndEverySetterIsArmed) {
   Garden p;
   p.Watch();
   p.Play_To(Stage::called);
-  std::set<int> shown;
-  for (const Garden::Hint_Seen& seen : p.hints_seen) {
-    SCOPED_TRACE("hint at " + std::to_string(seen.value));
-    shown.insert(seen.value);
-    EXPECT_TRUE(std::any_of(seen.needed.begin(), seen.needed.end(),
-                            [&seen](const platform::Box& box) { return box.meets(seen.hand); }));
-  }
-  for (const HintCase& c : p.g->Hint_Table()) EXPECT_TRUE(shown.count(c.value)) << "hint " << c.value << " never showed";
-  for (const SetterCase& c : p.g->Setter_Table()) {
-    SCOPED_TRACE("GenVar_" + std::to_string(c.n));
-    EXPECT_TRUE(p.setters_armed.count({c.n, c.when}));
-    ASSERT_TRUE(p.setter_waits.count({c.n, c.when}));
-    EXPECT_NEAR(p.setter_waits.at({c.n, c.when}), c.after, 1.5 / 60);  // its own delay, not another's
-  }
+  expect_tables_played(*p.watch, *p.g);
 }
 
 TEST(GardenTables, EachSuccessBurstsWhereItHappenedWithItsSounds) {
@@ -480,17 +461,7 @@ const Playthrough& Played() {
   static const Playthrough played = [] {
     Playthrough out;
     Garden p({.java = false}, false);
-    auto tap_picture = [&p](const char* picture) {
-      platform::Node* n = p.h.find_one(picture);
-      if (n) p.tap(n);
-      p.game.frames(1);
-    };
-    p.game.seconds(8.7);
-    tap_picture("velmora_play.png");
-    p.game.seconds(2.1);
-    tap_picture("play_button.png");
-    p.game.seconds(3.1);
-    tap_picture("level_02.png");
+    open_tile(p.game, 2, /*frame_after_each_tap=*/true);
     out.scenes.push_back(running_scene());
     if (running_scene() != "Garden_View") return out;
     p.Take_Over();
@@ -509,7 +480,7 @@ const Playthrough& Played() {
     out.action_var_at_call = Action_Var;
     p.wait(17.2);
     out.scenes.push_back(running_scene());
-    tap_picture("next0.png");
+    tap_picture(p.game, "next0.png");
     out.level_count_after_next = level_count;
     Engine::get().running_scene()->unschedule("watch GenVar");
     p.wait(0.9);
@@ -568,13 +539,7 @@ TEST(GardenPlaythrough, RecordsAGoldenPlaythroughForEachRecipe) {
   for (std::uint64_t seed = 1; seed < 400 && done.size() < 6; ++seed) {
     Golden_Script script;
     Garden p({.java = false, .seed = seed}, false);
-    p.game.seconds(8.7);
-    p.tap(p.h.find_one("velmora_play.png"));
-    p.game.seconds(2.1);
-    p.tap(p.h.find_one("play_button.png"));
-    p.game.seconds(3.1);
-    p.tap(p.h.find_one("level_02.png"));
-    p.game.frames(1);
+    open_tile(p.game, 2);
     ASSERT_EQ(running_scene(), "Garden_View");
     p.Take_Over();
     p.Play_To(Stage::juice_drunk);

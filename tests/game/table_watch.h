@@ -4,9 +4,13 @@
 // own; and how long each step value lasted before the next.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,13 +25,24 @@ class Table_Watch {
     int value;
     platform::Box hand;
     std::vector<platform::Box> needed;
+    // The hand covers part of a node the next accepted touch could go to.
+    bool over_needed() const {
+      return std::any_of(needed.begin(), needed.end(), [this](const platform::Box& box) { return box.meets(hand); });
+    }
   };
   std::vector<Hint_Seen> hints_seen;
   std::set<std::pair<int, int>> setters_armed;         // (n, when)
   std::map<std::pair<int, int>, double> setter_waits;  // (n, when): from `when` to n
 
-  // Looks at the activity on every frame of its scene from now on.
-  explicit Table_Watch(const Activity_Frame* activity) : a_(activity) {
+  // Looks at the activity on every frame of its scene from now on. Given `since`, the step value
+  // the activity has now counts from that clock (a set-up's schedules count from its start);
+  // otherwise each value counts from the frame it is first seen in.
+  explicit Table_Watch(const Activity_Frame* activity, std::optional<double> since = std::nullopt)
+      : a_(activity) {
+    if (since) {
+      last_value_ = a_->GenVar;
+      entered_ = *since;
+    }
     platform::Engine::get().running_scene()->schedule(
         "watch the tables", [this](float) { Look(); }, 0);
   }
@@ -72,5 +87,24 @@ class Table_Watch {
   bool hand_stopped_ = true;
   bool hand_visible_ = false;
 };
+
+// What a watch saw of a play to the activity's end: each hint showed over a node the next accepted
+// touch could go to, every row of the hint table showed, and every setter row was armed and took
+// the step on after its own delay, not another's.
+inline void expect_tables_played(const Table_Watch& w, const Activity_Frame& a) {
+  std::set<int> shown;
+  for (const Table_Watch::Hint_Seen& seen : w.hints_seen) {
+    SCOPED_TRACE("hint at " + std::to_string(seen.value));
+    shown.insert(seen.value);
+    EXPECT_TRUE(seen.over_needed());
+  }
+  for (const HintCase& c : a.Hint_Table()) EXPECT_TRUE(shown.count(c.value)) << "hint " << c.value << " never showed";
+  for (const SetterCase& c : a.Setter_Table()) {
+    SCOPED_TRACE("GenVar_" + std::to_string(c.n) + " after " + std::to_string(c.when));
+    EXPECT_TRUE(w.setters_armed.count({c.n, c.when}));
+    ASSERT_TRUE(w.setter_waits.count({c.n, c.when}));
+    EXPECT_NEAR(w.setter_waits.at({c.n, c.when}), c.after, 1.5 / 60);
+  }
+}
 
 }  // namespace game_test
