@@ -14,13 +14,8 @@ namespace hospital_test {
 using platform::Node;
 using platform::Vec2;
 
-inline Vec2 centre(Node* n) { return platform::Harness::centre_of(n); }
-
-inline bool is_praise(const std::string& file) {
-  for (const char* p : Praise_Table)
-    if (file == p) return true;
-  return false;
-}
+using game_test::centre;
+using game_test::is_praise;
 
 // An effect heard: its file ("praise" for any praise clip) and its time after a mark.
 struct Heard {

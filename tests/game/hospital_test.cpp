@@ -31,18 +31,7 @@ struct Playthrough {
   std::map<int, Vec2> hints;  // where the hand first showed at each step value
 };
 
-void Reach_The_Hospital(Hospital& p) {
-  auto tap_picture = [&p](const char* picture) {
-    if (Node* n = p.h.find_one(picture)) p.tap(n);
-    p.game.frames(1);
-  };
-  p.game.seconds(8.7);
-  tap_picture("velmora_play.png");
-  p.game.seconds(2.1);
-  tap_picture("play_button.png");
-  p.game.seconds(3.1);
-  tap_picture("level_03.png");
-}
+void Reach_The_Hospital(Hospital& p) { open_tile(p.game, 3, true); }
 
 void Leave_For_Tile_4(Hospital& p, Playthrough* out) {
   p.wait(1.2);  // the next button has come in, 3 s after done
