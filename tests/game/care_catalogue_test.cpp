@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "layout_support.h"
 #include "platform/engine.h"
 
 namespace {
@@ -13,31 +14,7 @@ using platform::Box;
 using platform::Engine;
 using platform::Vec2;
 
-// A picture placed at a design point with a scale per axis and an anchor.
-struct Placed {
-  const char* picture;
-  Vec2 at;
-  Vec2 scale{1, 1};
-  Vec2 anchor{0.5f, 0.5f};
-};
-
-std::string Name(const Placed& p) {
-  return std::string(p.picture) + " at (" + std::to_string(p.at.x) + ", " + std::to_string(p.at.y) + ")";
-}
-
-// Its box from the catalogue's size; a picture the catalogue lacks fails the test.
-Box Box_Of(const Placed& p) {
-  auto size = Engine::get().catalogue().picture(p.picture);
-  EXPECT_TRUE(size.has_value()) << p.picture << " is not in the catalogue";
-  if (!size) return {p.at, {0, 0}};
-  const float w = size->width * p.scale.x, h = size->height * p.scale.y;
-  return {{p.at.x - w * p.anchor.x, p.at.y - h * p.anchor.y}, {w, h}};
-}
-
-bool Wholly_Outside(const Box& b) { return b.max_x() <= 0 || b.min_x() >= 768 || b.max_y() <= 0 || b.min_y() >= 1024; }
-bool Apart(const Box& a, const Box& b) {
-  return a.max_x() < b.min_x() || b.max_x() < a.min_x() || a.max_y() < b.min_y() || b.max_y() < a.min_y();
-}
+using namespace game_test;
 Box Around(Vec2 c, const char* picture) { return Box_Of({picture, c}); }
 
 constexpr float kPan = 768;    // view B comes 768 left

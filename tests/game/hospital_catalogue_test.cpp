@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "layout_support.h"
 #include "platform/engine.h"
 
 namespace {
@@ -15,40 +16,7 @@ using platform::Box;
 using platform::Engine;
 using platform::Vec2;
 
-// A picture placed at a design point with a uniform scale and an anchor.
-struct Placed {
-  const char* picture;
-  Vec2 at;
-  float scale = 1;
-  Vec2 anchor{0.5f, 0.5f};
-};
-
-std::string Name(const Placed& p) {
-  return std::string(p.picture) + " at (" + std::to_string(p.at.x) + ", " + std::to_string(p.at.y) + ")";
-}
-
-// Its box from the catalogue's size; a picture the catalogue lacks fails the test.
-Box Box_Of(const Placed& p) {
-  auto size = Engine::get().catalogue().picture(p.picture);
-  EXPECT_TRUE(size.has_value()) << p.picture << " is not in the catalogue";
-  if (!size) return {p.at, {0, 0}};
-  const float w = size->width * p.scale, h = size->height * p.scale;
-  return {{p.at.x - w * p.anchor.x, p.at.y - h * p.anchor.y}, {w, h}};
-}
-
-const Box kWindow{{0, 0}, {768, 1024}};
-
-bool Wholly_Outside(const Box& b) {
-  return b.max_x() <= kWindow.min_x() || b.min_x() >= kWindow.max_x() || b.max_y() <= kWindow.min_y() ||
-         b.min_y() >= kWindow.max_y();
-}
-bool Wholly_Inside(const Box& b) {
-  return b.min_x() >= kWindow.min_x() && b.max_x() <= kWindow.max_x() && b.min_y() >= kWindow.min_y() &&
-         b.max_y() <= kWindow.max_y();
-}
-bool Apart(const Box& a, const Box& b) {
-  return a.max_x() < b.min_x() || b.max_x() < a.min_x() || a.max_y() < b.min_y() || b.max_y() < a.min_y();
-}
+using namespace game_test;
 
 // Where the tools and the weighing tools wait before their turn: 500 below their homes.
 const Placed kParked[] = {
