@@ -18,22 +18,22 @@ namespace {
 constexpr std::uint32_t kNone = 0xffffffffu;
 }  // namespace
 
-struct Engine::Timer {
-  Node* node = nullptr;  // none while the slot is free
-  std::string key;
+// What every run reads and writes comes first, in one cache line.
+struct alignas(64) Engine::Timer {
   std::function<void(float)> fn;
   double interval = 0;
-  unsigned repeat = 0;
-  bool once = true;
-  bool parked = false;   // an every-frame timer that already ran in this pass
+  double due = 0;         // while armed
+  unsigned repeat = 0;    // 0 for a one-shot
   unsigned runs = 0;
-  double due = 0;        // while armed
+  std::uint32_t arms = 0;  // armings and drops so far: a run knows whether its timer stayed
+  std::uint32_t queue = detail::TimerQueue::kNone;  // the armed-queue it was last armed in
+  Node* node = nullptr;  // none while the slot is free
+  std::string key;
   double remaining = 0;  // while its node is not running
   std::uint64_t seq = 0;
   std::uint32_t prev = kNone, next = kNone;  // among its node's timers
-  std::uint32_t arms = 0;        // armings so far: a run knows whether it re-armed its own timer
   std::uint32_t generation = 0;  // uses of the slot
-  std::uint32_t queue = detail::TimerQueue::kNone;  // the armed-queue it was last armed in
+  bool parked = false;   // an every-frame timer that already ran in this pass
 };
 
 std::size_t Engine::TimerKeyHash::operator()(const TimerKeyView& k) const {
@@ -375,6 +375,7 @@ void Engine::drop_timer(std::uint32_t t) {
   timer.parked = false;
   timer.prev = timer.next = kNone;
   ++timer.generation;
+  ++timer.arms;
   free_timers_.push_back(t);
 }
 
@@ -399,8 +400,7 @@ void Engine::schedule(Node* node, const std::string& key, std::function<void(flo
   timer.fn = std::move(fn);
   ++timer.arms;
   timer.interval = std::max(0.0, interval);
-  timer.repeat = repeat;
-  timer.once = once;
+  timer.repeat = once ? 0 : repeat;
   timer.runs = 0;
   timer.parked = false;
   const double first = std::max(0.0, once ? delay : (delay > 0 ? delay : timer.interval));
@@ -435,28 +435,29 @@ void Engine::timer_pass() {
     }
     const std::uint32_t t = e->timer;
     const double top_due = e->due;
+    const std::uint64_t seq = e->seq;
     armed_.pop_earliest();
     Timer& timer = timers_[t];
     ++timer.runs;
-    const bool last = timer.once || (timer.repeat != kForever && timer.runs >= timer.repeat + 1);
+    const bool last = timer.repeat != kForever && timer.runs >= timer.repeat + 1;
     // The function is moved out for its run, which may re-arm or drop its own timer.
     auto fn = std::move(timer.fn);
     timer.fn = nullptr;
     const std::uint32_t arms = timer.arms;
-    const std::uint32_t generation = timer.generation;
     if (last) {
       drop_timer(t);
     } else if (timer.interval <= 0) {
       timer.parked = true;
-      every_frame_.push_back({t, generation});
+      every_frame_.push_back({t, timer.generation});
     } else {
       // Due again one interval after this run was due.
-      arm(t, top_due + timer.interval, timer.interval);
+      timer.due = top_due + timer.interval;
+      armed_.arm(t, timer.due, seq, timer.interval, timer.queue);
     }
     fn(interval_);
     if (last) continue;
     Timer& after = timers_[t];  // the run may have armed timers and moved the slots
-    if (after.generation == generation && after.arms == arms) after.fn = std::move(fn);
+    if (after.arms == arms) after.fn = std::move(fn);
   }
   for (const Parked& p : every_frame_) {
     Timer& timer = timers_[p.timer];
