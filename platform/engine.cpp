@@ -1,7 +1,6 @@
 #include "platform/engine.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <sstream>
 
@@ -19,21 +18,22 @@ namespace {
 constexpr std::uint32_t kNone = 0xffffffffu;
 }  // namespace
 
-struct Engine::Timer {
-  Node* node = nullptr;  // none while the slot is free
-  std::string key;
+// What every run reads and writes comes first, in one cache line.
+struct alignas(64) Engine::Timer {
   std::function<void(float)> fn;
   double interval = 0;
-  unsigned repeat = 0;
-  bool once = true;
-  bool parked = false;   // an every-frame timer that already ran in this pass
+  double due = 0;         // while armed
+  unsigned repeat = 0;    // 0 for a one-shot
   unsigned runs = 0;
-  double due = 0;        // while in the heap
+  std::uint32_t arms = 0;  // armings and drops so far: a run knows whether its timer stayed
+  std::uint32_t queue = detail::TimerQueue::kNone;  // the armed-queue it was last armed in
+  Node* node = nullptr;  // none while the slot is free
+  std::string key;
   double remaining = 0;  // while its node is not running
   std::uint64_t seq = 0;
   std::uint32_t prev = kNone, next = kNone;  // among its node's timers
-  std::uint32_t arms = 0;        // armings so far: a run knows whether it re-armed its own timer
   std::uint32_t generation = 0;  // uses of the slot
+  bool parked = false;   // an every-frame timer that already ran in this pass
 };
 
 std::size_t Engine::TimerKeyHash::operator()(const TimerKeyView& k) const {
@@ -90,10 +90,9 @@ void Engine::reset() {
     if (t.node) t.node->first_timer_ = kNone;  // a node kept alive outside the scenes
   }
   timers_.clear();
-  heap_at_.clear();
   free_timers_.clear();
   timer_index_.clear();
-  due_.clear();
+  armed_.clear();
   every_frame_.clear();
   timer_run_limit_ = kTimerRunLimit;
   updaters_.clear();
@@ -341,77 +340,10 @@ void Engine::update_pass(double dt) {
 
 // Timers
 
-// The due heap has four children to a node: half the depth of a binary heap, and the four
-// keys side by side. A key orders by due time, then by first-arming order; due times are never
-// negative, so their bit patterns order as the times do.
-
-namespace {
-constexpr std::size_t kWays = 4;
-
-detail::DueKey due_key(double due, std::uint64_t seq) {
-  return static_cast<detail::DueKey>(std::bit_cast<std::uint64_t>(due)) << 64 | seq;
-}
-
-double due_of(detail::DueKey key) { return std::bit_cast<double>(static_cast<std::uint64_t>(key >> 64)); }
-}  // namespace
-
-void Engine::heap_place(std::size_t at, std::uint32_t t) {
-  heap_at_[due_[at].timer = t] = static_cast<std::uint32_t>(at);
-}
-
-void Engine::heap_up(std::size_t at) {
-  const Due d = due_[at];
-  while (at > 0) {
-    const std::size_t up = (at - 1) / kWays;
-    if (!(d.key < due_[up].key)) break;
-    due_[at] = due_[up];
-    heap_place(at, due_[at].timer);
-    at = up;
-  }
-  due_[at] = d;
-  heap_place(at, d.timer);
-}
-
-void Engine::heap_down(std::size_t at) {
-  const Due d = due_[at];
-  const std::size_t n = due_.size();
-  for (;;) {
-    const std::size_t first = kWays * at + 1;
-    if (first >= n) break;
-    std::size_t least = first;
-    const std::size_t end = std::min(first + kWays, n);
-    for (std::size_t c = first + 1; c < end; ++c)
-      if (due_[c].key < due_[least].key) least = c;
-    if (!(due_[least].key < d.key)) break;
-    due_[at] = due_[least];
-    heap_place(at, due_[at].timer);
-    at = least;
-  }
-  due_[at] = d;
-  heap_place(at, d.timer);
-}
-
-void Engine::arm(std::uint32_t t, double due) {
+void Engine::arm(std::uint32_t t, double due, double delay) {
   Timer& timer = timers_[t];
   timer.due = due;
-  due_.push_back({due_key(due, timer.seq), t});
-  heap_up(due_.size() - 1);
-}
-
-void Engine::disarm(std::uint32_t t) {
-  const std::uint32_t at = heap_at_[t];
-  if (at == kNone) return;
-  heap_at_[t] = kNone;
-  const Due last = due_.back();
-  due_.pop_back();
-  if (at == due_.size()) return;
-  due_[at] = last;
-  heap_place(at, last.timer);
-  if (at > 0 && last.key < due_[(at - 1) / kWays].key) {
-    heap_up(at);
-  } else {
-    heap_down(at);
-  }
+  armed_.arm(t, due, timer.seq, delay, timer.queue);
 }
 
 std::uint32_t Engine::new_timer() {
@@ -421,12 +353,11 @@ std::uint32_t Engine::new_timer() {
     return t;
   }
   timers_.emplace_back();
-  heap_at_.push_back(kNone);
   return static_cast<std::uint32_t>(timers_.size() - 1);
 }
 
 void Engine::drop_timer(std::uint32_t t) {
-  disarm(t);
+  armed_.disarm(t);
   Timer& timer = timers_[t];
   if (auto it = timer_index_.find(TimerKeyView{timer.node, timer.key}); it != timer_index_.end())
     timer_index_.erase(it);
@@ -444,6 +375,7 @@ void Engine::drop_timer(std::uint32_t t) {
   timer.parked = false;
   timer.prev = timer.next = kNone;
   ++timer.generation;
+  ++timer.arms;
   free_timers_.push_back(t);
 }
 
@@ -452,7 +384,7 @@ void Engine::schedule(Node* node, const std::string& key, std::function<void(flo
   std::uint32_t t;
   if (auto it = timer_index_.find(TimerKeyView{node, key}); it != timer_index_.end()) {
     t = it->second;
-    disarm(t);
+    armed_.disarm(t);
   } else {
     t = new_timer();
     timer_index_.emplace(TimerKey{node, key}, t);
@@ -468,13 +400,12 @@ void Engine::schedule(Node* node, const std::string& key, std::function<void(flo
   timer.fn = std::move(fn);
   ++timer.arms;
   timer.interval = std::max(0.0, interval);
-  timer.repeat = repeat;
-  timer.once = once;
+  timer.repeat = once ? 0 : repeat;
   timer.runs = 0;
   timer.parked = false;
   const double first = std::max(0.0, once ? delay : (delay > 0 ? delay : timer.interval));
   if (node->is_running()) {
-    arm(t, clock_ + first);
+    arm(t, clock_ + first, first);
   } else {
     timer.remaining = first;
   }
@@ -495,46 +426,45 @@ bool Engine::is_scheduled(const Node* node, const std::string& key) const {
 
 void Engine::timer_pass() {
   std::size_t runs = 0;
-  while (!due_.empty() && due_of(due_.front().key) <= clock_) {
+  for (const detail::TimerQueue::Entry* e; (e = armed_.earliest()) && e->due <= clock_;) {
     if (runs++ == timer_run_limit_) {
       log_write(LogPriority::error, "timers",
                 "timer pass: stopped after " + std::to_string(timer_run_limit_) +
                     " runs in one frame; the timers still due wait for the next frame.");
       break;
     }
-    const Due top = due_.front();
-    const double top_due = due_of(top.key);
-    Timer& timer = timers_[top.timer];
+    const std::uint32_t t = e->timer;
+    const double top_due = e->due;
+    const std::uint64_t seq = e->seq;
+    armed_.pop_earliest();
+    Timer& timer = timers_[t];
     ++timer.runs;
-    const bool last = timer.once || (timer.repeat != kForever && timer.runs >= timer.repeat + 1);
+    const bool last = timer.repeat != kForever && timer.runs >= timer.repeat + 1;
     // The function is moved out for its run, which may re-arm or drop its own timer.
     auto fn = std::move(timer.fn);
     timer.fn = nullptr;
     const std::uint32_t arms = timer.arms;
-    const std::uint32_t generation = timer.generation;
     if (last) {
-      drop_timer(top.timer);
+      drop_timer(t);
     } else if (timer.interval <= 0) {
-      disarm(top.timer);
       timer.parked = true;
-      every_frame_.push_back({top.timer, generation});
+      every_frame_.push_back({t, timer.generation});
     } else {
-      // Due again one interval after this run was due: it moves down from the top of the heap.
+      // Due again one interval after this run was due.
       timer.due = top_due + timer.interval;
-      due_.front().key = due_key(timer.due, timer.seq);
-      heap_down(0);
+      armed_.arm(t, timer.due, seq, timer.interval, timer.queue);
     }
     fn(interval_);
     if (last) continue;
-    Timer& after = timers_[top.timer];  // the run may have armed timers and moved the slots
-    if (after.generation == generation && after.arms == arms) after.fn = std::move(fn);
+    Timer& after = timers_[t];  // the run may have armed timers and moved the slots
+    if (after.arms == arms) after.fn = std::move(fn);
   }
   for (const Parked& p : every_frame_) {
     Timer& timer = timers_[p.timer];
     if (timer.generation != p.generation || !timer.parked) continue;  // dropped or re-armed
     timer.parked = false;
     if (timer.node->is_running()) {
-      arm(p.timer, clock_);
+      arm(p.timer, clock_, 0);
     } else {
       timer.remaining = 0;
     }
@@ -545,16 +475,16 @@ void Engine::timer_pass() {
 void Engine::node_entered(Node* node) {
   for (std::uint32_t t = node->first_timer_; t != kNone; t = timers_[t].next) {
     const Timer& timer = timers_[t];
-    if (heap_at_[t] != kNone || timer.parked) continue;
-    arm(t, clock_ + timer.remaining);
+    if (armed_.armed(t) || timer.parked) continue;
+    arm(t, clock_ + timer.remaining, timer.remaining);
   }
 }
 
 void Engine::node_exited(Node* node) {
   for (std::uint32_t t = node->first_timer_; t != kNone; t = timers_[t].next) {
     Timer& timer = timers_[t];
-    if (heap_at_[t] == kNone) continue;
-    disarm(t);
+    if (!armed_.armed(t)) continue;
+    armed_.disarm(t);
     timer.remaining = std::max(0.0, timer.due - clock_);
   }
 }

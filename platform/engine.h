@@ -18,6 +18,7 @@
 #include "platform/geometry.h"
 #include "platform/node.h"
 #include "platform/records.h"
+#include "platform/timer_queue.h"
 
 namespace platform {
 
@@ -32,9 +33,6 @@ struct Held {
   Ref<Node> node;
   std::shared_ptr<Listener> listener;
 };
-
-// A timer's key in the due heap: the due time's bits, then the first-arming order.
-using DueKey = unsigned __int128;
 }  // namespace detail
 
 // A running action: its node (none once it has finished or was stopped), its description (the
@@ -150,11 +148,7 @@ class Engine {
   // Timers.
   std::uint32_t new_timer();
   void drop_timer(std::uint32_t t);
-  void arm(std::uint32_t t, double due);
-  void disarm(std::uint32_t t);
-  void heap_place(std::size_t at, std::uint32_t t);
-  void heap_up(std::size_t at);
-  void heap_down(std::size_t at);
+  void arm(std::uint32_t t, double due, double delay);
   void set_running(Scene* scene);
   void record_scene(const char* what, Scene* scene, double fade);
   std::vector<detail::Held<TouchListener>> touch_order() const;
@@ -181,8 +175,9 @@ class Engine {
   std::uint64_t frames_ = 0;
   std::uint64_t arrival_ = 0;
 
-  // Timers live in slots that keep their place; a timer knows its slot in the due heap and its
-  // neighbours among its node's timers. The key index is only for arming and unscheduling.
+  // Timers live in slots that keep their place; a timer knows its neighbours among its node's
+  // timers, and the armed ones wait in `armed_` by slot. The key index is only for arming and
+  // unscheduling.
   struct TimerKey {
     const Node* node;
     std::string key;
@@ -203,19 +198,14 @@ class Engine {
       return a.node == b.node && std::string_view(a.key) == std::string_view(b.key);
     }
   };
-  struct Due {
-    detail::DueKey key;
-    std::uint32_t timer;
-  };
   struct Parked {
     std::uint32_t timer;
     std::uint32_t generation;
   };
   std::vector<Timer> timers_;
-  std::vector<std::uint32_t> heap_at_;  // beside timers_: each one's place in the due heap
   std::vector<std::uint32_t> free_timers_;
   std::unordered_map<TimerKey, std::uint32_t, TimerKeyHash, TimerKeyEqual> timer_index_;
-  std::vector<Due> due_;             // a heap, four children to a node, earliest first
+  detail::TimerQueue armed_;         // the armed timers, earliest first
   std::vector<Parked> every_frame_;  // interval-0 timers that ran this pass; due again next pass
   std::uint64_t timer_seq_ = 0;
   std::size_t timer_run_limit_ = kTimerRunLimit;

@@ -1,6 +1,7 @@
 // Timers keyed by (node, method) on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,77 @@ TEST(Timers, TimersDueInOneFrameRunByDueTimeThenByArmingOrder) {
   ASSERT_EQ(t.runs.size(), 3u);
   EXPECT_EQ(t.runs[0].second, t.runs[2].second);  // all in one frame
   EXPECT_EQ(t.order(), (std::vector<std::string>{"early", "b", "a"}));
+}
+
+// With quarter-second frames every clock is exact, so due times from different delays, armed at
+// different clocks, can tie exactly. Each case arms from a clock of 0, may step frames while it
+// arms, and the log of (timer, clock) is checked up to 1.5 s.
+TEST(Timers, OrderHoldsAcrossDelaysReArmsAndLateRuns) {
+  struct Case {
+    const char* what;
+    std::function<void(TimerScene&)> arm;
+    std::vector<std::pair<std::string, double>> runs;
+  } cases[] = {
+      {"a tie between delays goes to the timer armed first, re-armed or not",
+       [](TimerScene& t) {
+         t.a->schedule_once("k", t.note("k"), 1.0f);
+         t.b->schedule_once("m", t.note("m"), 0.5f);  // due 0.5
+         t.h.frames(1);
+         t.a->schedule_once("k", t.note("k"), 0.25f);  // due 0.5 too, armed first
+       },
+       {{"k", 0.5}, {"m", 0.5}}},
+      {"a tie within one delay goes to the timer armed first, re-armed later",
+       [](TimerScene& t) {
+         t.a->schedule_once("k", t.note("k"), 1.0f);
+         t.h.frames(1);
+         t.b->schedule_once("m", t.note("m"), 0.25f);
+         t.a->schedule_once("k", t.note("k"), 0.25f);
+       },
+       {{"k", 0.5}, {"m", 0.5}}},
+      {"a late run is due again before a timer armed earlier in the pass with its interval",
+       [](TimerScene& t) {
+         t.a->schedule_once("x", [&t](float) {
+           t.runs.emplace_back("x", Engine::get().clock());
+           t.b->schedule_once("f", t.note("f"), 0.3f);  // due 0.8
+         }, 0.3f);
+         t.a->schedule("r", t.note("r"), 0.3f, 2, 0);  // due 0.3, 0.6, 0.9
+       },
+       {{"x", 0.5}, {"r", 0.5}, {"r", 0.75}, {"f", 1.0}, {"r", 1.0}}},
+      {"a repeating timer re-armed from its own run as a one-shot",
+       [](TimerScene& t) {
+         t.a->schedule("r", [&t](float) {
+           t.runs.emplace_back("r", Engine::get().clock());
+           t.a->schedule_once("r", t.note("r"), 0.25f);
+         }, 0.5f);
+       },
+       {{"r", 0.5}, {"r", 0.75}}},
+      {"a run puts back a timer that was due later in the same pass",
+       [](TimerScene& t) {
+         t.a->schedule_once("y", [&t](float) {
+           t.runs.emplace_back("y", Engine::get().clock());
+           t.b->schedule_once("z", t.note("z"), 0.5f);
+         }, 0.5f);
+         t.h.frames(1);
+         t.b->schedule_once("z", t.note("z"), 0.25f);  // due 0.5 with y
+       },
+       {{"y", 0.5}, {"z", 1.0}}},
+      {"a timer re-armed many times runs once, in its first-arming place",
+       [](TimerScene& t) {
+         t.a->schedule_once("k", t.note("k"), 1.0f);
+         t.b->schedule_once("m", t.note("m"), 0.5f);
+         for (int i = 0; i < 100; ++i) t.a->schedule_once("k", t.note("k"), 0.5f);
+       },
+       {{"k", 0.5}, {"m", 0.5}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TimerScene t;
+    Engine::get().set_frame_interval(0.25f);
+    c.arm(t);
+    t.h.frames(static_cast<int>(std::lround((1.5 - Engine::get().clock()) / 0.25)));
+    EXPECT_EQ(Engine::get().clock(), 1.5);
+    EXPECT_EQ(t.runs, c.runs);
+  }
 }
 
 TEST(Timers, ReArmingAPendingTimerReplacesItsRun) {
