@@ -175,6 +175,11 @@ void Return_Home(Node* item, Vec2 home, bool eased, const char* sound, bool hide
   if (partner) partner->schedule_once(kShowAfterReturn, [partner](float) { partner->set_visible(true); }, 0.5f);
 }
 
+void Follower_Home(Node* follower, Vec2 home) {
+  follower->run(act::sequence(act::move_to(0.5f, Design_Point(home.x, home.y)), act::hide()));
+  follower->schedule_once(kOnItsWayHome, [](float) {}, 0.5f);
+}
+
 void Pick_Up(Node* item, Node* partner) {
   if (item->is_scheduled(kOnItsWayHome)) {
     item->unschedule(kOnItsWayHome);

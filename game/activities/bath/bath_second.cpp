@@ -26,16 +26,6 @@ EffectId Start_Loop(const char* file, bool paused) {
 
 void Stop_Loop(EffectId id) { Audio::get().effect_stop(id); }
 
-// What follows a tool let go: home in 0.5 s, then hidden; the tool's own way home plays the sound.
-void Follow_Home(Node* follower, Vec2 home) {
-  follower->run(act::sequence(act::move_to(0.5f, DP(home)), act::hide()));
-}
-
-// What follows a tool taken again on its way home stays with it.
-void Take_Follower(Node* follower) {
-  follower->stop_all_actions();
-  follower->set_visible(true);
-}
 // A finished tool: home in 1 s, then hidden.
 void Done_Hidden(Node* tool, Vec2 home) { tool->run(act::sequence(act::move_to(1, DP(home)), act::hide())); }
 
@@ -146,7 +136,7 @@ void Bath_View::Spray_Rub() {
 void Bath_View::Let_Go_Of_Spray() {
   // The blink stops; both frames go home and hide, the sound of the return played once.
   Spray.Stop();
-  for (Sprite* frame : Spray_Frames) Follow_Home(frame, kColumn[1]);
+  for (Sprite* frame : Spray_Frames) Follower_Home(frame, kColumn[1]);
   Stop_Loop(Spray_Sound_Id);
 }
 
@@ -185,7 +175,7 @@ void Bath_View::Spray_Complete() {
 // ---- the green sponge, steps 33 to 35 ----
 
 void Bath_View::Take_Sponge() {
-  Take_Follower(Foam);
+  Follower_Taken(Foam);
   Sponge_Sound_Id = Start_Loop("clean_floor.mp3", true);
   Play_Click();
 }
@@ -196,7 +186,7 @@ void Bath_View::Sponge_Rub() {
 }
 
 void Bath_View::Let_Go_Of_Sponge() {
-  Follow_Home(Foam, kColumn[2]);
+  Follower_Home(Foam, kColumn[2]);
   Stop_Loop(Sponge_Sound_Id);
 }
 
@@ -267,7 +257,7 @@ void Bath_View::LeftZoomLiquid_Method(float) { Soap_Layer->set_percentage(Soap_L
 // ---- the tub sponge, steps 40 to 42 ----
 
 void Bath_View::Take_Tub_Sponge() {
-  Take_Follower(Foam);
+  Follower_Taken(Foam);
   Foam->set_z(10);
   Tub_Sponge->set_z(11);
   Scrub_Sound_Id = Start_Loop("brush_brushing_hair.mp3", true);
@@ -285,7 +275,7 @@ void Bath_View::Tub_Rub() {
 }
 
 void Bath_View::Let_Go_Of_Tub_Sponge() {
-  Follow_Home(Foam, kTubSpongePlace);
+  Follower_Home(Foam, kTubSpongePlace);
   Stop_Loop(Scrub_Sound_Id);
 }
 

@@ -19,23 +19,6 @@ constexpr Vec2 kBulbOnArm{64.799347f, 425.464844f};
 
 constexpr Face_Change kLookUp{"3", "2", "2", "1"};  // a new tool comes
 
-// The cuff's pump bulb goes home beside the cuff: a 0.5 s move, then hidden. Taken again on the
-// way, it stays in the hand.
-constexpr const char* kBulbHomeward = "Bulb_Homeward";
-
-void Bulb_Home(Node* bulb, Vec2 home) {
-  bulb->run(act::sequence(act::move_to(0.5f, DP(home)), act::hide()));
-  bulb->schedule_once(kBulbHomeward, [](float) {}, 0.5f);
-}
-
-void Bulb_Taken(Node* bulb) {
-  if (bulb->is_scheduled(kBulbHomeward)) {
-    bulb->unschedule(kBulbHomeward);
-    bulb->stop_all_actions();
-  }
-  bulb->set_visible(true);
-}
-
 Act Slide(float after, Vec2 by) { return After(after, act::move_by(1, DP(by))); }
 Act Show_After(float after) { return After(after, act::show()); }
 
@@ -148,7 +131,7 @@ void Surgery_View::Face(const Face_Change& change, float after) {
 }
 
 void Surgery_View::Picked(const Tool& t) {
-  if (t.second_home) Bulb_Taken(*t.second);
+  if (t.second_home) Follower_Taken(*t.second);
   if (t.loop) {
     *t.loop = Audio::get().effect_play(t.loop_file, true, 1, 0, 1);
     if (t.loop_paused) Audio::get().effect_pause(*t.loop);
@@ -178,7 +161,7 @@ void Surgery_View::Landed(const Tool& t) {
 }
 
 void Surgery_View::Returned(const Tool& t) {
-  if (t.second_home) Bulb_Home(*t.second, *t.second_home);
+  if (t.second_home) Follower_Home(*t.second, *t.second_home);
   if (t.loop) Audio::get().effect_stop(*t.loop);
   if (t.held == 31) {
     Dryer_Particle->set_visible(false);
