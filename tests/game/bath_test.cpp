@@ -68,10 +68,7 @@ TEST(BathOpening, OnlyTheCrackRingsShowEveryRingTurnsAndTheFirstHintDragsTheTube
 // ---- a whole playthrough, watched frame by frame ----
 
 struct Playthrough {
-  struct Change {
-    double at;
-    int from, to;
-  };
+  using Change = game_test::Step_Change;
   std::vector<Change> changes;
   // Each time the hint hand showed, from hidden, and where: the start of its gesture.
   struct Hint_Start {
@@ -155,18 +152,7 @@ TEST(BathTables, EachSetterComesItsDelayAfterTheValueBeforeIt) {
       {21, 20, 1.6}, {23, 22, 2.1}, {26, 25, 2.1}, {28, 27, 3.6}, {33, 32, 1.1}, {36, 35, 2.1}, {40, 39, 3.6},
   };
   const Playthrough& played = Played();
-  std::map<int, double> entered;
-  std::map<int, std::pair<int, double>> left;  // value -> (next value, when)
-  for (const auto& c : played.changes) {
-    entered[c.to] = c.at;
-    left[c.from] = {c.to, c.at};
-  }
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.n);
-    ASSERT_TRUE(entered.count(r.when) && left.count(r.when));
-    EXPECT_EQ(left.at(r.when).first, r.n);
-    EXPECT_NEAR(left.at(r.when).second - entered.at(r.when), r.after, 1.5 / 60);
-  }
+  ASSERT_NO_FATAL_FAILURE(expect_setter_delays(played.changes, std::data(rows), std::size(rows), Repeats::last));
   // The tube comes back 3 s after each crack; the stickers 3.1 s after the move that found both mended.
   int crack_waits = 0;
   for (std::size_t i = 1; i < played.changes.size(); ++i) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -239,5 +240,38 @@ class Golden_Script {
   std::string dir_;
   std::vector<std::string> lines_;
 };
+
+}  // namespace game_test
+
+namespace game_test {
+
+// A change of the step value seen in a playthrough: when, from which value, to which.
+struct Step_Change {
+  double at;
+  int from, to;
+};
+
+// Where a value is entered and left more than once, which time the setter check reads.
+enum class Repeats { first, last };
+
+// Each setter row (`n`, `when`, `after`) of a playthrough: the value `when` was left for `n`,
+// `after` seconds (within a frame and a half) after it was entered.
+template <class Row>
+void expect_setter_delays(const std::vector<Step_Change>& changes, const Row* rows, std::size_t count,
+                          Repeats repeats) {
+  std::map<int, double> entered;
+  std::map<int, std::pair<int, double>> left;  // value -> (next value, when)
+  for (const Step_Change& c : changes) {
+    if (repeats == Repeats::last || !entered.count(c.to)) entered[c.to] = c.at;
+    if (repeats == Repeats::last || !left.count(c.from)) left[c.from] = {c.to, c.at};
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const Row& r = rows[i];
+    SCOPED_TRACE(r.n);
+    ASSERT_TRUE(entered.count(r.when) && left.count(r.when));
+    EXPECT_EQ(left.at(r.when).first, r.n);
+    EXPECT_NEAR(left.at(r.when).second - entered.at(r.when), r.after, 1.5 / 60);
+  }
+}
 
 }  // namespace game_test

@@ -446,10 +446,7 @@ TEST(GardenRepick, WhatIsTakenAgainOnItsWayBackStaysInTheHand) {
 // A playthrough from the game's start: the menu's tile 2, the garden to its end, the next
 // button, the loading screen and the hospital; with every change of GenVar and its time.
 struct Playthrough {
-  struct Change {
-    double at;
-    int from, to;
-  };
+  using Change = game_test::Step_Change;
   std::vector<Change> changes;
   std::vector<std::string> scenes;  // the running scene after each stage
   std::vector<std::string> missing;
@@ -507,18 +504,7 @@ TEST(GardenTables, EachSetterComesItsDelayAfterTheValueBeforeIt) {
   };
   const Playthrough& played = Played();
   ASSERT_FALSE(played.changes.empty());
-  std::map<int, double> entered;
-  std::map<int, std::pair<int, double>> left;  // value -> (next value, when)
-  for (const auto& c : played.changes) {
-    entered.emplace(c.to, c.at);
-    left.emplace(c.from, std::make_pair(c.to, c.at));
-  }
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.n);
-    ASSERT_TRUE(entered.count(r.when) && left.count(r.when));
-    EXPECT_EQ(left.at(r.when).first, r.n);
-    EXPECT_NEAR(left.at(r.when).second - entered.at(r.when), r.after, 1.5 / 60);
-  }
+  expect_setter_delays(played.changes, std::data(rows), std::size(rows), Repeats::first);
 }
 
 TEST(GardenPlaythrough, FromTheMenuThroughTheAmbulanceToTheHospital) {

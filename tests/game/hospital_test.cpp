@@ -18,10 +18,7 @@ namespace {
 // A playthrough from the game's start: the menu's tile 3, the hospital to its certificate, the
 // next button, the loading screen and tile 4; with every change of GenVar and its time.
 struct Playthrough {
-  struct Change {
-    double at;
-    int from, to;
-  };
+  using Change = game_test::Step_Change;
   std::vector<Change> changes;
   std::vector<std::string> scenes;  // the running scene after each stage
   std::vector<std::string> missing;
@@ -108,18 +105,7 @@ TEST(HospitalPlaythrough, EachPauseEndsItsDelayAfterItBegan) {
   setters.erase(std::remove_if(setters.begin(), setters.end(), [](const SetterCase& c) { return c.when == 25; }),
                 setters.end());  // the Skip's, which this playthrough does not take
   const Playthrough& played = Played();
-  std::map<int, double> entered;
-  std::map<int, std::pair<int, double>> left;
-  for (const auto& c : played.changes) {
-    entered[c.to] = c.at;
-    left[c.from] = {c.to, c.at};
-  }
-  for (const SetterCase& r : setters) {
-    SCOPED_TRACE(r.n);
-    ASSERT_TRUE(entered.count(r.when) && left.count(r.when));
-    EXPECT_EQ(left.at(r.when).first, r.n);
-    EXPECT_NEAR(left.at(r.when).second - entered.at(r.when), r.after, 1.5 / 60);
-  }
+  expect_setter_delays(played.changes, std::data(setters), std::size(setters), Repeats::last);
 }
 
 // Every hint of the table shows at its first point (the Skip's only after a Skip).
