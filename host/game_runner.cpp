@@ -1,7 +1,7 @@
 #include "host/game_runner.h"
 
 #include "game/ads/brixlane.h"
-#include "game/app/app_delegate.h"
+#include "game/entry/native_entry.h"
 #include "game/app/globals.h"
 #include "platform/app.h"
 #include "platform/engine.h"

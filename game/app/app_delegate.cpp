@@ -1,26 +1,15 @@
 #include "game/app/app_delegate.h"
 
-#include <memory>
-
 #include "game/ads/brixlane.h"
 #include "game/app/banner.h"
 #include "game/app/globals.h"
-#include "game/screens/splash_screen.h"
+#include "game/app/scene_flow.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
 namespace {
-std::unique_ptr<GameApp> g_app;
 constexpr const char* kMusic = "BGM_game3_brisk.mp3";
 }  // namespace
-
-void game_native_entry(_JNIEnv*) {
-  platform::log_write(platform::LogPriority::debug, "main", "game_native_entry");
-  auto previous = std::move(g_app);
-  g_app = std::make_unique<GameApp>();
-  previous.reset();  // a second entry leaves only the new object
-}
 
 void GameApp::init_gl_context_attributes() {
   platform::Application::set_gl_context_attributes({8, 8, 8, 8, 24, 8, 0});
@@ -33,7 +22,7 @@ bool GameApp::launched() {
   ResolutionSize = engine.window_size();
   Device_Resosultion_Height = ResolutionSize.height;
   engine.set_design_resolution({768, 1024});
-  platform::Scene* splash = Loding_Screen_velmoraGames::make_scene();
+  platform::Scene* splash = Flow_First_Scene();
   Brixlane::showBannerAdsTop();
   engine.run_first(splash);
   platform::Audio& audio = platform::Audio::get();

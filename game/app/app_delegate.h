@@ -18,7 +18,3 @@ class GameApp : public platform::Application {
   // Keeps the music going and squeezes the layer from the top once the banner's height is known.
   static void GetBannerHeight(platform::Layer* layer);
 };
-
-// The native entry the platform calls once when the library is loaded.
-struct _JNIEnv;
-void game_native_entry(_JNIEnv* env);

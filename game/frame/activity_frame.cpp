@@ -4,11 +4,9 @@
 #include "game/app/banner.h"
 #include "game/app/globals.h"
 #include "game/app/nodes.h"
-#include "game/frame/sounds.h"
+#include "game/app/scene_flow.h"
+#include "game/app/sounds.h"
 #include "game/frame/toolkit.h"
-#include "game/screens/exit_popup.h"
-#include "game/screens/loading_screen.h"
-#include "game/screens/menu_screen.h"
 #include "platform/action.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -71,7 +69,7 @@ void Activity_Frame::Listen_Frame() {
 bool Activity_Frame::onTouchBegan(const Touch& touch) {
   const Vec2 p = to_node_space(touch.location);
   if (Home_Button && Home_Button->bounding_box().contains(p)) {
-    if (open_check == 0) Open_Exit_Popup(this);
+    if (open_check == 0) Flow_Exit_Popup(this);
     Play_Click();
   }
   if (More_Button && More_Button->bounding_box().contains(p)) {
@@ -84,8 +82,8 @@ bool Activity_Frame::onTouchBegan(const Touch& touch) {
     Audio::get().effects_stop_all();
     Play_Click();
     Next_Button->set_visible(false);
-    Scene* next = a.next_opens == NextOpens::menu ? Level_Screen::make_scene() : Loading_AD::make_scene();
-    Engine::get().replace_with_fade(0.8f, next);
+    Scene* next = a.next_opens == NextOpens::menu ? Flow_Menu_Scene() : Flow_Loading_Scene();
+    if (next) Engine::get().replace_with_fade(0.8f, next);
   }
   Walk(Phase::began, p);
   return true;
@@ -97,7 +95,7 @@ void Activity_Frame::onTouchEnded(const Touch& touch) { Walk(Phase::ended, to_no
 
 void Activity_Frame::onKeyReleased(int) {
   if (open_check != 0) return;
-  Open_Exit_Popup(this);
+  Flow_Exit_Popup(this);
 }
 
 void Activity_Frame::rendomsound(float) { Play_Effect(Praise_Table[arc4random() & 7]); }

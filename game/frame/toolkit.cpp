@@ -6,7 +6,7 @@
 #include "game/app/globals.h"
 #include "game/app/nodes.h"
 #include "game/frame/activity_frame.h"
-#include "game/frame/sounds.h"
+#include "game/app/sounds.h"
 
 using namespace platform;
 

@@ -6,7 +6,7 @@
 #include "game/app/banner.h"
 #include "game/app/globals.h"
 #include "game/app/scene_factory.h"
-#include "game/frame/sounds.h"
+#include "game/app/sounds.h"
 #include "game/screens/menu_screen.h"
 #include "platform/audio.h"
 #include "platform/engine.h"

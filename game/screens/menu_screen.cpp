@@ -8,7 +8,7 @@
 #include "game/app/globals.h"
 #include "game/app/nodes.h"
 #include "game/app/scene_factory.h"
-#include "game/frame/sounds.h"
+#include "game/app/sounds.h"
 #include "game/screens/title_screen.h"
 #include "platform/action.h"
 #include "platform/audio.h"

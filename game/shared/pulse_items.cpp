@@ -5,7 +5,7 @@
 #include "game/frame/activity_frame.h"
 #include "game/app/globals.h"
 #include "game/frame/activity_frame.h"
-#include "game/frame/sounds.h"
+#include "game/app/sounds.h"
 #include "platform/action.h"
 
 using namespace platform;

@@ -5,7 +5,7 @@
 #include "game/shared/sprite_rows.h"
 #include "game/frame/steps.h"
 #include "game/app/globals.h"
-#include "game/frame/sounds.h"
+#include "game/app/sounds.h"
 #include "game/frame/toolkit.h"
 #include "platform/action.h"
 #include "platform/random.h"

@@ -3,7 +3,7 @@
 #include "game/app/globals.h"
 #include "game/app/nodes.h"
 #include "game/frame/activity_frame.h"
-#include "game/frame/sounds.h"
+#include "game/app/sounds.h"
 #include "game/frame/toolkit.h"
 #include "game/shared/sprite_rows.h"
 #include "platform/action.h"

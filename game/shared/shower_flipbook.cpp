@@ -1,7 +1,7 @@
 #include "game/shared/shower_flipbook.h"
 
 #include "game/app/globals.h"
-#include "game/frame/sounds.h"
+#include "game/app/sounds.h"
 #include "game/shared/sprite_rows.h"
 #include "platform/action.h"
 

@@ -1,8 +1,9 @@
 // Start-up, the shared globals, the design space and the application's life cycle.
 #include <gtest/gtest.h>
 
-#include "game/app/app_delegate.h"
+#include "game/entry/native_entry.h"
 #include "game/app/globals.h"
+#include "game/app/scene_flow.h"
 #include "game_support.h"
 #include "platform/app.h"
 #include "platform/audio.h"
@@ -103,6 +104,30 @@ TEST(LifeCycle, BackgroundAndForegroundLeaveGlobalsAndMusicAlone) {
   EXPECT_TRUE(platform::Audio::get().music_is_playing());
   for (const auto& e : events({"audio"}, from)) EXPECT_EQ(e.name, "music_is_playing") << e;
   which_level = level_count = open_check = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// A flow with a way missing names it in one error line and opens nothing, whoever asks.
+TEST(SceneFlow, AMissingWayIsLoggedAndOpensNothing) {
+  host::GameRunner game({.java = false});
+  const Scene_Flow kept = The_Scene_Flow();
+  The_Scene_Flow() = {};
+  const std::size_t from = mark();
+  EXPECT_EQ(Flow_First_Scene(), nullptr);
+  EXPECT_EQ(Flow_Menu_Scene(), nullptr);
+  EXPECT_EQ(Flow_Loading_Scene(), nullptr);
+  Flow_Exit_Popup(nullptr);
+  const std::vector<Event> expected{
+      {"log", "flow", {"error", "no scene set for the first scene"}},
+      {"log", "flow", {"error", "no scene set for the menu"}},
+      {"log", "flow", {"error", "no scene set for the loading screen"}},
+      {"log", "flow", {"error", "no exit popup set"}},
+  };
+  EXPECT_EQ(events({"log"}, from), expected);
+  The_Scene_Flow() = kept;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "game/frame/toolkit.h"
 #include "game/shared/pulse_items.h"
 #include "game/app/globals.h"
-#include "game/frame/sounds.h"
+#include "game/app/sounds.h"
 #include "platform/action.h"
 
 using namespace platform;

@@ -5,7 +5,7 @@
 #include "game/activities/bath/bath_tables.h"
 #include "game/activities/bath/bath_view.h"
 #include "game/app/globals.h"
-#include "game/frame/sounds.h"
+#include "game/app/sounds.h"
 #include "platform/action.h"
 #include "platform/audio.h"
 

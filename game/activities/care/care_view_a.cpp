@@ -3,8 +3,8 @@
 #include "game/activities/care/care_tables.h"
 #include "game/activities/care/care_view.h"
 #include "game/app/globals.h"
-#include "game/frame/mood.h"
-#include "game/frame/sounds.h"
+#include "game/app/mood.h"
+#include "game/app/sounds.h"
 #include "platform/action.h"
 #include "platform/audio.h"
 

@@ -3,7 +3,7 @@
 #include "game/activities/care/care_tables.h"
 #include "game/activities/care/care_view.h"
 #include "game/app/globals.h"
-#include "game/frame/sounds.h"
+#include "game/app/sounds.h"
 #include "platform/action.h"
 #include "platform/audio.h"
 

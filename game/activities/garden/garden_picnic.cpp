@@ -3,7 +3,7 @@
 #include "game/activities/garden/garden_tables.h"
 #include "game/activities/garden/garden_view.h"
 #include "game/app/globals.h"
-#include "game/frame/sounds.h"
+#include "game/app/sounds.h"
 #include "platform/action.h"
 
 using namespace platform;

@@ -1,7 +1,7 @@
 // The birth, the story, the weighing machine's three tasks and the weighing: steps 24 to 37.
 #include "game/activities/surgery/surgery_view.h"
 #include "game/app/globals.h"
-#include "game/frame/sounds.h"
+#include "game/app/sounds.h"
 #include "platform/action.h"
 #include "game/frame/toolkit.h"
 #include "platform/audio.h"

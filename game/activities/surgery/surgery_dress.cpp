@@ -1,7 +1,7 @@
 // The outfit picker (step 37) and the birth certificate (step 39).
 #include "game/activities/surgery/surgery_view.h"
 #include "game/app/globals.h"
-#include "game/frame/sounds.h"
+#include "game/app/sounds.h"
 #include "platform/action.h"
 
 using namespace platform;

@@ -2,7 +2,7 @@
 // and its way home; the rows of the whole activity in the order of its walk.
 #include "game/activities/surgery/surgery_view.h"
 #include "game/app/globals.h"
-#include "game/frame/sounds.h"
+#include "game/app/sounds.h"
 #include "platform/action.h"
 
 using namespace platform;

@@ -1,4 +1,4 @@
-#include "game/frame/mood.h"
+#include "game/app/mood.h"
 
 #include <functional>
 
