@@ -872,13 +872,7 @@ TEST(BagPackPlay, EveryRecipePlaysFromTheMenuThroughTheNextButtonToTheGarden) {
     p.drag(v.Wardrobe, v.Bag_Zone);
     EXPECT_TRUE(effects_played(quiet).empty());
 
-    p.tap(v.Next_Button);
-    EXPECT_EQ(level_count, 2);
-    p.game.frames(1);
-    EXPECT_EQ(running_scene(), "Loading_AD");
-    p.game.seconds(0.8);
-    p.game.seconds(8.8);
-    EXPECT_EQ(running_scene(), "Garden_View");
+    Leave_By_Next(p, v.Next_Button, 2, "Garden_View");
     EXPECT_TRUE(Engine::get().records().of_kind("missing_asset").empty());
   }
   level_count = 0;
@@ -905,11 +899,7 @@ TEST(BagPackPlay, RecordsAGoldenPlaythroughForEachRecipe) {
     p.play_to(48);
     ASSERT_EQ(p.step(), 48);
     p.wait(2.05);
-    p.tap(p.view->Next_Button);
-    p.game.frames(1);
-    p.game.seconds(0.8);
-    p.game.seconds(8.8);
-    ASSERT_EQ(running_scene(), "Garden_View");
+    Leave_By_Next(p, p.view->Next_Button, 2, "Garden_View");
     p.game.seconds(1);
     script.save("bagpack_recipe" + std::to_string(recipe), seed,
                 "Bag-packing from the menu with recipe " + std::to_string(recipe) + ", into the garden");

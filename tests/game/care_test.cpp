@@ -84,13 +84,7 @@ TEST(CarePlay, FromTheMenuThroughBothViewsToTheNextButtonAndTheBathroom) {
   expect_at(v->Next_Button->position(), {303.60556f, 959.915344f});
   EXPECT_EQ(v->Leg_Popup->opacity(), 0);
 
-  p.tap(v->Next_Button);
-  EXPECT_EQ(level_count, 5);
-  p.game.frames(1);
-  EXPECT_EQ(running_scene(), "Loading_AD");
-  p.game.seconds(0.8);
-  p.game.seconds(8.8);
-  EXPECT_EQ(running_scene(), "Bath_View");
+  Leave_By_Next(p, v->Next_Button, 5, "Bath_View");
   EXPECT_TRUE(Engine::get().records().of_kind("missing_asset").empty());
   EXPECT_TRUE(logs({"warn", "error"}).empty()) << testing::PrintToString(logs({"warn", "error"}));
   reset_globals();
@@ -105,11 +99,7 @@ TEST(CarePlay, RecordsAGoldenPlaythrough) {
   p.Open_From_Menu();
   p.Play_To(Stage::done);
   p.wait(6.05);
-  p.tap(p.v->Next_Button);
-  p.game.frames(1);
-  p.game.seconds(0.8);
-  p.game.seconds(8.8);
-  ASSERT_EQ(running_scene(), "Bath_View");
+  Leave_By_Next(p, p.v->Next_Button, 5, "Bath_View");
   p.game.seconds(1);
   script.save("care", 1, "Newborn care from the menu, both views, into the bathroom");
   reset_globals();

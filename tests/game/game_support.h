@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/globals.h"
 #include "game/frame/activity_frame.h"
 #include "host/game_runner.h"
 #include "platform/audio.h"
@@ -197,6 +198,20 @@ struct Activity_Player {
   void wait(double s) { game.seconds(s); }
   double now() const { return platform::Engine::get().clock() - start; }
 };
+
+// Leaves an activity by its next button, through the player's own tap: `level_count` names
+// `next_tile` at once, the fade's first frame shows the loading screen, and `next_scene` runs
+// 0.8 + 8.8 s later.
+template <class Player>
+void Leave_By_Next(Player& p, platform::Sprite* next, int next_tile, const char* next_scene) {
+  p.tap(next);
+  EXPECT_EQ(level_count, next_tile);
+  p.game.frames(1);
+  EXPECT_EQ(running_scene(), "Loading_AD");
+  p.game.seconds(0.8);
+  p.game.seconds(8.8);
+  ASSERT_EQ(running_scene(), next_scene);
+}
 
 }  // namespace game_test
 

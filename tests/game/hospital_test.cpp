@@ -3,6 +3,8 @@
 // certificate, and the faults mended on the way.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include <algorithm>
 #include <map>
 
@@ -237,6 +239,18 @@ struct Tool_At {
   int value;
 };
 
+// Plays each case to its stage and waits, then hands the stage, the case, the tool's panel and
+// its held picture to `check`, inside the case's trace.
+template <class Check>
+void For_Each_Tool(std::span<const Tool_At> cases, Check check) {
+  for (const Tool_At& c : cases) {
+    SCOPED_TRACE(c.tool);
+    At_Stage a(c.before);
+    a.p.wait(c.wait);
+    check(a, c, a.p.s->*c.panel, a.p.s->*c.use);
+  }
+}
+
 // Picks a tool from its panel, lets it go at `away` and takes it again 0.2 s later, on its way
 // home (the finger stays down).
 void Release_And_Take_Again(Hospital& p, platform::Sprite* panel, Vec2 away) {
@@ -257,13 +271,8 @@ TEST(HospitalRepick, AToolTakenAgainOnItsWayHomeStaysInTheHand) {
       {"blower", Stage::dust, 1.1, &Surgery_View::Blower_Panel, &Surgery_View::Blower_Use, 31},
       {"towel", Stage::liquid, 3.7, &Surgery_View::Towel_Panel, &Surgery_View::Towel_Use, 35},
   };
-  for (const Tool_At& c : cases) {
-    SCOPED_TRACE(c.tool);
-    At_Stage a(c.before);
+  For_Each_Tool(cases, [](At_Stage& a, const Tool_At& c, platform::Sprite* panel, platform::Sprite* use) {
     Surgery_View* s = a.p.s;
-    a.p.wait(c.wait);
-    platform::Sprite* panel = s->*c.panel;
-    platform::Sprite* use = s->*c.use;
     Release_And_Take_Again(a.p, panel, {600, 300});
     ASSERT_EQ(s->GenVar, c.value);
     a.p.wait(0.6);
@@ -276,7 +285,7 @@ TEST(HospitalRepick, AToolTakenAgainOnItsWayHomeStaysInTheHand) {
       EXPECT_TRUE(s->Dryer_Particle->visible());
     }
     a.p.h.up({500, 250});
-  }
+  });
 }
 
 TEST(HospitalRepick, TheBottleTakenAgainOnItsWayHomeStaysInTheHand) {
@@ -492,13 +501,8 @@ TEST(HospitalTools, ALetGoToolGoesHomeAndItsPanelShowsAgain) {
       {"thermometer", Stage::start, 1.05, &Surgery_View::Thermo_Panel, &Surgery_View::Thermo_Use, 0},
       {"tissue", Stage::sonography, 6.1, &Surgery_View::Tissue_Panel, &Surgery_View::Tissue_Use, 20},
   };
-  for (const Tool_At& c : cases) {
-    SCOPED_TRACE(c.tool);
-    At_Stage a(c.before);
+  For_Each_Tool(cases, [](At_Stage& a, const Tool_At& c, platform::Sprite* panel, platform::Sprite* use) {
     Surgery_View* s = a.p.s;
-    a.p.wait(c.wait);
-    platform::Sprite* panel = s->*c.panel;
-    platform::Sprite* use = s->*c.use;
     const Vec2 home = use->position();
     a.p.h.down(centre(panel));
     a.p.game.frames(1);
@@ -515,7 +519,7 @@ TEST(HospitalTools, ALetGoToolGoesHomeAndItsPanelShowsAgain) {
     EXPECT_EQ(a.p.times_of("general_tools_back_to_place.mp3", let_go).size(), 1u);
     a.p.wait(2);
     EXPECT_FALSE(s->Hint_Hand->visible());
-  }
+  });
 }
 
 TEST(HospitalWeighing, TheNeedleTurnsTheMachineLeavesAndTheBabyIsShownAt12s) {
