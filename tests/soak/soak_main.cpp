@@ -133,9 +133,12 @@ soak::SessionSetup setup_for(const std::vector<soak::Playthrough>& known) {
     if (!r.failures.empty()) std::ofstream(script_path(o.out, seed)) << r.script;
     std::string scenes;
     for (const std::string& s : r.scenes) scenes += (scenes.empty() ? "" : ",") + s;
+    std::string finished;
+    for (const std::string& s : r.finished) finished += (finished.empty() ? "" : ",") + s;
     char vs[32];
     std::snprintf(vs, sizeof vs, "%.3f", r.virtual_seconds);
-    report += "done " + std::to_string(seed) + " " + vs + " " + (r.game_ended ? "1" : "0") + " " + scenes + "\n";
+    report += "done " + std::to_string(seed) + " " + vs + " " + (r.game_ended ? "1" : "0") + " " + scenes + " " +
+              (finished.empty() ? "-" : finished) + "\n";
     write_all(fd, report);
   }
   if (progress >= 0) ::close(progress);
@@ -159,6 +162,7 @@ struct Summary {
   double virtual_seconds = 0;
   std::map<std::string, std::uint64_t> failures;  // by kind
   std::map<std::string, std::uint64_t> scenes;    // sessions that reached each
+  std::map<std::string, std::uint64_t> finished;  // sessions that left each activity by its next button
   std::vector<std::string> messages;              // the first few
   std::vector<std::uint64_t> failed;              // seeds
 };
@@ -210,13 +214,15 @@ void handle_line(Worker& w, const std::string& line, Summary& s) {
   } else if (what == "done") {
     double vs = 0;
     int ended = 0;
-    std::string scenes;
-    in >> vs >> ended >> scenes;
+    std::string scenes, finished;
+    in >> vs >> ended >> scenes >> finished;
     ++s.sessions;
     s.ended += ended;
     s.virtual_seconds += vs;
     std::istringstream list(scenes);
     for (std::string sc; std::getline(list, sc, ',');) ++s.scenes[sc];
+    std::istringstream left(finished == "-" ? "" : finished);
+    for (std::string sc; std::getline(left, sc, ',');) ++s.finished[sc];
     w.running = false;
     if (!w.seeds.empty()) w.seeds.pop_front();
   }
@@ -282,6 +288,12 @@ void print_summary(const Summary& s, const Options& o, double wall) {
   }
   std::printf("\n  %zu of %zu reached; %llu sessions ended the game with a key\n", reached, soak::kScenes.size(),
               static_cast<unsigned long long>(s.ended));
+  std::printf("activities finished (sessions that left each by its next button):");
+  for (const std::string& a : soak::kActivities) {
+    const auto it = s.finished.find(a);
+    std::printf(" %s %llu", a.c_str(), static_cast<unsigned long long>(it == s.finished.end() ? 0 : it->second));
+  }
+  std::printf("\n");
   std::printf("virtual time: %.0f s, %.0f virtual seconds per wall second\n", s.virtual_seconds,
               wall > 0 ? s.virtual_seconds / wall : 0.0);
 }

@@ -18,10 +18,14 @@
 
 namespace soak {
 
-const std::vector<std::string> kScenes = {
-    "Loding_Screen_velmoraGames", "Main_Screen", "Level_Screen", "Loading_AD", kPopup,
-    "BagPack_View", "Garden_View", "Surgery_View", "Care_View", "Bath_View",
-    "Baby_Bath_View", "Eating_View", "Teeth_View", "School_Bagpack_View"};
+const std::vector<std::string> kActivities = {"BagPack_View",   "Garden_View", "Surgery_View",
+                                              "Care_View",      "Bath_View",   "Baby_Bath_View",
+                                              "Eating_View",    "Teeth_View",  "School_Bagpack_View"};
+const std::vector<std::string> kScenes = [] {
+  std::vector<std::string> all{"Loding_Screen_velmoraGames", "Main_Screen", "Level_Screen", "Loading_AD", kPopup};
+  all.insert(all.end(), kActivities.begin(), kActivities.end());
+  return all;
+}();
 
 namespace {
 
@@ -395,8 +399,16 @@ void check_trace(const std::string& trace, SessionResult& result) {
 
 // The scenes the engine ran, and what no session may show: error lines of the log, missing assets.
 void check_records(SessionResult& result) {
-  for (const platform::Record& r : platform::Engine::get().records().all())
-    if (r.kind == "scene") result.scenes.insert(r.name);
+  // Only an activity's next button replaces a scene inside a fade.
+  std::string running;
+  for (const platform::Record& r : platform::Engine::get().records().all()) {
+    if (r.kind != "scene") continue;
+    result.scenes.insert(r.name);
+    const bool fade = !r.args.empty() && r.args[0] == "fade";
+    if (fade && std::find(kActivities.begin(), kActivities.end(), running) != kActivities.end())
+      result.finished.insert(running);
+    running = r.name;
+  }
   for (const platform::Record& r : platform::Engine::get().records().all()) {
     if (r.kind == "missing_asset") {
       result.failures.push_back({"missing_asset", r.args.empty() ? r.name : r.args[0] + " " + r.name});

@@ -15,6 +15,8 @@ namespace soak {
 
 // The scenes a session can reach (the exit popup counts as one while it shows).
 extern const std::vector<std::string> kScenes;
+// The nine activities' scenes, by tile.
+extern const std::vector<std::string> kActivities;
 inline constexpr const char* kPopup = "Exit_PopUp_Ad_View";
 
 // A recorded session of tests/golden: its host options and its command lines.
@@ -36,6 +38,7 @@ struct SessionResult {
   std::string script;  // the whole session as a host script; its first line names the options
   std::vector<Failure> failures;
   std::set<std::string> scenes;
+  std::set<std::string> finished;  // activities left by their next button (a fade to the next scene)
   double virtual_seconds = 0;
   bool game_ended = false;  // a key on the splash or title screen ended the game
 };
