@@ -122,6 +122,10 @@ struct Walker {
           i = s[i].at;
           break;
         case StepKind::repeat:
+          // A repeat that has made all its runs (none, for a count of 0) holds no begun part.
+          if (s[i].n >= st.count) return kNoStep;
+          i = i + 1;
+          break;
         case StepKind::repeat_forever:
           i = i + 1;
           break;

@@ -108,6 +108,36 @@ TEST(Actions, RepeatRunsItsCountAndRepeatForeverDoesNotDrift) {
   EXPECT_EQ(s.node->running_actions(), 1);
 }
 
+TEST(Actions, ARepeatOfZeroRunsNothingWhereverItStands) {
+  // The part of a repeat of 0 is never begun, so its state is never set: nothing may step it,
+  // also not a run that skips straight to the timed step it is in.
+  const auto fade = [] { return act::repeat(act::fade_to(0.5f, 100), 0); };
+  struct Case {
+    const char* what;
+    Act action;
+  } cases[] = {
+      {"a fade in a repeat forever", act::repeat_forever(fade())},
+      {"a scale in a repeat forever", act::repeat_forever(act::repeat(act::scale_to(1, 2), 0))},
+      {"a move in a repeat forever", act::repeat_forever(act::repeat(act::move_by(0.5f, {100, 50}), 0))},
+      {"inside a repeat of 1", act::repeat_forever(act::repeat(fade(), 1))},
+      {"first in a sequence", act::repeat_forever(act::sequence(fade()))},
+      {"in a spawn", act::repeat_forever(act::spawn(fade(), act::delay(0.25f)))},
+      {"a forever at the end of a sequence", act::sequence(act::delay(0.2f), act::repeat_forever(fade()))},
+      {"at the end of a sequence", act::sequence(act::delay(0.2f), fade())},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ActionScene s;
+    s.node->set_position(10, 20);
+    s.node->run(c.action);
+    s.h.seconds(2);
+    EXPECT_EQ(s.node->opacity(), 255);
+    EXPECT_EQ(s.node->scale_x(), 1.0f);
+    EXPECT_EQ(s.node->scale_y(), 1.0f);
+    EXPECT_EQ(s.node->position(), (Vec2{10, 20}));
+  }
+}
+
 TEST(Actions, StoppingAllActionsDropsTheStepsNotReached) {
   ActionScene s;
   int late = 0;
