@@ -122,7 +122,13 @@ struct Walker {
           i = s[i].at;
           break;
         case StepKind::repeat:
+          // A repeat that has made all its runs (none, for a count of 0) holds no begun part.
+          if (s[i].n >= st.count) return kNoStep;
+          i = i + 1;
+          break;
         case StepKind::repeat_forever:
+          // A part without length begins its next run in the next pass.
+          if (s[i].n != 0) return kNoStep;
           i = i + 1;
           break;
         case StepKind::spawn:
@@ -151,9 +157,11 @@ struct Walker {
       case StepKind::call:
         return;
       case StepKind::sequence:
+        // Its first part starts with it, as the parts of a spawn or a repeat do.
         sl.n = 0;
         sl.at = i + 1;
-        sl.started = false;
+        sl.started = st.count > 0;
+        if (sl.started) begin(i + 1);
         return;
       case StepKind::spawn:
         for (std::uint32_t k = 0, c = i + 1; k < st.count; ++k, c = next(c)) {
@@ -166,6 +174,7 @@ struct Walker {
         if (st.count > 0) begin(i + 1);
         return;
       case StepKind::repeat_forever:
+        sl.n = 0;
         begin(i + 1);
         return;
       default:
@@ -282,12 +291,20 @@ struct Walker {
           dt = left;
         }
       case StepKind::repeat_forever:
+        if (sl.n != 0) {
+          sl.n = 0;
+          begin(i + 1);
+        }
         for (;;) {
           const double left = step(i + 1, dt);
           if (stopped() || left < 0) return -1;
+          // A part without length runs once a frame, not endlessly within one; its next run
+          // starts in the next pass, which is when it takes its start values.
+          if (steps[i + 1].duration <= 0) {
+            sl.n = 1;
+            return -1;
+          }
           begin(i + 1);
-          // A part without length runs once a frame, not endlessly within one.
-          if (steps[i + 1].duration <= 0) return -1;
           dt = left;
         }
       default:
@@ -321,6 +338,8 @@ struct Walker {
         if (sl.n < st.count) stop_early(i + 1);
         return;
       case StepKind::repeat_forever:
+        if (sl.n == 0) stop_early(i + 1);
+        return;
       case StepKind::eased:
         stop_early(i + 1);
         return;

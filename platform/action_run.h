@@ -42,7 +42,8 @@ struct alignas(64) Slot {
   double elapsed;    // timed steps
   double v[4];       // values taken at the start
   float written[2];  // displace: where it last put the node
-  std::uint32_t n;   // sequence: the part running; repeat: runs done; animate: picture shown
+  std::uint32_t n;   // sequence: the part running; repeat: runs done; animate: picture shown;
+                     // repeat forever: 1 while its part waits for the next pass to begin
   std::uint32_t at;  // sequence: the step index of that part
   bool started;      // sequence: its current part has begun
   bool done;         // a part of a spawn that has finished
@@ -60,7 +61,8 @@ struct RunView {
 
 inline constexpr std::uint32_t kNoStep = 0xffffffffu;
 
-// Begins a run (every step the first step starts at once takes its start values).
+// Begins a run: every step it starts with (the first of a sequence, each of a spawn, the first
+// run of a repeat, down through the composites) takes its start values now.
 void run_begin(const RunView& run);
 // Advances by dt. Returns the time left once the run has finished, or a negative number.
 // `current` is the timed step the run is in while nothing around it needs a step of its own

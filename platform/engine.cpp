@@ -29,7 +29,7 @@ struct alignas(64) Engine::Timer {
   std::uint32_t queue = detail::TimerQueue::kNone;  // the armed-queue it was last armed in
   Node* node = nullptr;  // none while the slot is free
   std::string key;
-  double remaining = 0;  // while its node is not running
+  double remaining = 0;  // while its node is not running; below 0 when it left overdue
   std::uint64_t seq = 0;
   std::uint32_t prev = kNone, next = kNone;  // among its node's timers
   std::uint32_t generation = 0;  // uses of the slot
@@ -485,7 +485,9 @@ void Engine::node_exited(Node* node) {
     Timer& timer = timers_[t];
     if (!armed_.armed(t)) continue;
     armed_.disarm(t);
-    timer.remaining = std::max(0.0, timer.due - clock_);
+    // Negative for a timer already due: a node that leaves in the middle of a pass, before the
+    // runs it was owed in the pass were made, makes them when it is back.
+    timer.remaining = timer.due - clock_;
   }
 }
 

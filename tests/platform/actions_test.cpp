@@ -108,6 +108,36 @@ TEST(Actions, RepeatRunsItsCountAndRepeatForeverDoesNotDrift) {
   EXPECT_EQ(s.node->running_actions(), 1);
 }
 
+TEST(Actions, ARepeatOfZeroRunsNothingWhereverItStands) {
+  // The part of a repeat of 0 is never begun, so its state is never set: nothing may step it,
+  // also not a run that skips straight to the timed step it is in.
+  const auto fade = [] { return act::repeat(act::fade_to(0.5f, 100), 0); };
+  struct Case {
+    const char* what;
+    Act action;
+  } cases[] = {
+      {"a fade in a repeat forever", act::repeat_forever(fade())},
+      {"a scale in a repeat forever", act::repeat_forever(act::repeat(act::scale_to(1, 2), 0))},
+      {"a move in a repeat forever", act::repeat_forever(act::repeat(act::move_by(0.5f, {100, 50}), 0))},
+      {"inside a repeat of 1", act::repeat_forever(act::repeat(fade(), 1))},
+      {"first in a sequence", act::repeat_forever(act::sequence(fade()))},
+      {"in a spawn", act::repeat_forever(act::spawn(fade(), act::delay(0.25f)))},
+      {"a forever at the end of a sequence", act::sequence(act::delay(0.2f), act::repeat_forever(fade()))},
+      {"at the end of a sequence", act::sequence(act::delay(0.2f), fade())},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ActionScene s;
+    s.node->set_position(10, 20);
+    s.node->run(c.action);
+    s.h.seconds(2);
+    EXPECT_EQ(s.node->opacity(), 255);
+    EXPECT_EQ(s.node->scale_x(), 1.0f);
+    EXPECT_EQ(s.node->scale_y(), 1.0f);
+    EXPECT_EQ(s.node->position(), (Vec2{10, 20}));
+  }
+}
+
 TEST(Actions, StoppingAllActionsDropsTheStepsNotReached) {
   ActionScene s;
   int late = 0;
@@ -177,6 +207,56 @@ TEST(Actions, MovesAreAdditive) {
     c.play(s);
     EXPECT_NEAR(s.node->position().x, c.end.x, 0.01);
     EXPECT_NEAR(s.node->position().y, c.end.y, 0.01);
+  }
+}
+
+TEST(Actions, TheStepsAnActionStartsWithTakeTheirStartValuesAtRun) {
+  // Each move fixes its offset of 100 at the run; the node is placed at x 50 before the first
+  // pass, and the move drifts on from there.
+  const auto move = [] { return act::move_to(1, {100, 0}); };
+  struct Case {
+    const char* what;
+    Act action;
+  } cases[] = {
+      {"alone", move()},
+      {"first in a sequence", act::sequence(move(), act::delay(0.1f))},
+      {"first in a sequence in a sequence", act::sequence(act::sequence(move()))},
+      {"in a spawn", act::spawn(move(), act::delay(0.5f))},
+      {"the first run of a repeat", act::repeat(move(), 1)},
+      {"eased", act::ease_back_in_out(move())},
+      {"first in a sequence in a repeat forever", act::repeat_forever(act::sequence(move(), act::delay(5)))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ActionScene s;
+    s.node->set_position(0, 0);
+    s.node->run(c.action);
+    s.node->set_position(50, 0);
+    s.h.seconds(1.5);
+    EXPECT_NEAR(s.node->position().x, 150, 0.01);
+  }
+}
+
+TEST(Actions, ALaterStepTakesItsStartValuesWhenItStarts) {
+  {
+    SCOPED_TRACE("the next step of a sequence, in the frame the one before it ends");
+    ActionScene s;
+    s.node->set_position(0, 0);
+    s.node->run(act::sequence(act::delay(0.5f), act::move_to(0.5f, {100, 0})));
+    s.h.seconds(0.25);
+    s.node->set_position(50, 0);
+    s.h.seconds(1);
+    EXPECT_NEAR(s.node->position().x, 100, 0.01);
+  }
+  {
+    SCOPED_TRACE("the next run of a repeat forever whose part has no length, in the next pass");
+    ActionScene s;
+    s.node->run(act::repeat_forever(act::rotate_by(0, 10)));
+    s.h.frames(1);
+    EXPECT_EQ(s.node->rotation(), 10.0f);
+    s.node->set_rotation(100);
+    s.h.frames(1);
+    EXPECT_EQ(s.node->rotation(), 110.0f);
   }
 }
 

@@ -328,6 +328,52 @@ TEST(Timers, TimersOfANodeOutsideTheRunningSceneWaitForItsScene) {
   EXPECT_EQ(runs, 2);
 }
 
+// Node a's timer, every 0.0625 s at 0.1 s frames, is due twice in the second frame; its node
+// leaves after the first of those runs, when the second is already overdue, and comes back
+// after `away` frames. A twin on node b that never leaves, armed `away` frames later, has run
+// as often as a's timer at the end of every frame once a is back: no run is lost or gained.
+TEST(Timers, ATimerOverdueWhenItsNodeLeavesKeepsTheRunsItWasOwed) {
+  struct Case {
+    const char* what;
+    bool by_its_own_run;  // else by a one-shot of another node due between the two runs
+    int away;             // frames; 0: back within the run that took it away
+  } cases[] = {
+      {"taken away and put back by its own run", true, 0},
+      {"taken away by its own run, back two frames later", true, 2},
+      {"taken away and put back by another node's run", false, 0},
+      {"taken away by another node's run, back three frames later", false, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TimerScene t;
+    Engine::get().set_frame_interval(0.1f);
+    Node* other = Node::make();
+    t.scene->add_child(other);
+    Ref<Node> keep(t.a);
+    const auto leave = [&t, &c] {
+      t.scene->remove_child(t.a);
+      if (c.away == 0) t.scene->add_child(t.a);
+    };
+    int runs = 0;
+    t.a->schedule("tick", [&](float) {
+      if (++runs == 2 && c.by_its_own_run) leave();
+    }, 0.0625f, kForever, 0);
+    if (!c.by_its_own_run) other->schedule_once("leave", [&](float) { leave(); }, 0.15f);
+    const auto twin = [&t] { t.b->schedule("tick", t.note("twin"), 0.0625f, kForever, 0); };
+    if (c.away == 0) twin();
+    const int back = c.away == 0 ? 0 : 2 + c.away;  // the frame after which a is back
+    for (int f = 1; f <= 30; ++f) {
+      t.h.frames(1);
+      if (f == c.away) twin();
+      if (f == back) t.scene->add_child(t.a);
+      if (f > back) {
+        EXPECT_EQ(runs, t.count("twin")) << "after frame " << f;
+      }
+    }
+    EXPECT_GT(runs, 40);
+  }
+}
+
 TEST(Timers, PausedEngineRunsNoTimersAndResumesWithoutCatchUp) {
   TimerScene t;
   t.a->schedule("tick", t.note("tick"), 0.1f);
