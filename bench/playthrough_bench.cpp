@@ -1,6 +1,6 @@
-// The frames of a real playthrough: the host's recorded bag-packing and garden sessions
-// (tests/golden/*.script) replayed on the game, every frame and input event timed on its own.
-// The bundled flow with the Java half shows what the calls into the VM cost.
+// The frames of real playthroughs: every session recorded in tests/golden/*.script replayed on
+// the game, every frame and input event timed on its own. The bundled flow with the Java half
+// shows what the calls into the VM cost.
 // Reported in microseconds: the median and the heaviest ordinary frame, the heaviest event that
 // set up a new scene (Make_Scene and what the handler does around it) and the heaviest frame
 // that switched scenes (entering the new scene, releasing the old one).
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -161,8 +162,8 @@ double heaviest(const std::vector<std::vector<double>>& replays) {
   return out;
 }
 
-void Playthrough(benchmark::State& state, const char* name) {
-  const bool java = std::string(name) == "flow_java";
+void Playthrough(benchmark::State& state, const std::string& name) {
+  const bool java = name == "flow_java";
   const Session session = load(name, java);
   if (java && !host::ensure_java()) {
     state.SkipWithError("no Java VM");
@@ -191,11 +192,26 @@ void Playthrough(benchmark::State& state, const char* name) {
         *std::max_element(ordinary.front().begin(), ordinary.front().end());
 }
 
-BENCHMARK_CAPTURE(Playthrough, bagpack, "bagpack_recipe0")->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(Playthrough, garden, "garden_recipe0")->Unit(benchmark::kMillisecond)->Iterations(20);
-// The frames and events that call the Java half (banner height, advert calls) with the VM.
-BENCHMARK_CAPTURE(Playthrough, flow_java, "flow_java")->Unit(benchmark::kMillisecond)->Iterations(20);
+// Every recorded session in name order, then the flow with the Java half.
+std::vector<std::string> Sessions() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(GAME_GOLDEN_DIR))
+    if (e.path().extension() == ".script") names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  names.push_back("flow_java");
+  return names;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (const std::string& name : Sessions())
+    benchmark::RegisterBenchmark(("Playthrough/" + name).c_str(),
+                                 [name](benchmark::State& state) { Playthrough(state, name); })
+        ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
