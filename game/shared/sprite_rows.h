@@ -63,6 +63,8 @@ struct Probe_Row {
   int z = 0;
 };
 platform::Sprite* Make_Probe(platform::Node* parent, const Probe_Row& row);
+// Where probes wait far right of the window while their tool is not held.
+inline constexpr platform::Vec2 kProbeParked{3509.295776f, 553.200378f};
 void Make_Probes(platform::Node* parent, std::span<const Probe_Row> rows);
 
 // A particle system from a ".plist" file.
