@@ -48,7 +48,8 @@ void Surgery_View::Make_Nodes() {
   Make_Sprites(this, room);
   const Series_Row face[] = {
       {.members = Mother_Lips, .format = "normal_lips%d.png", .at = {384, 512}, .per_axis = true, .only_shown = 3},
-      {.members = Mother_Eyebrows, .format = "normal_eyebrow%d.png", .at = {384, 512}, .per_axis = true, .only_shown = 2},
+      {.members = Mother_Eyebrows, .format = "normal_eyebrow%d.png", .at = {384, 512}, .per_axis = true,
+       .only_shown = 2},
   };
   Make_Series(this, face);
   const Sprite_Row mother[] = {
