@@ -12,21 +12,27 @@ using platform::Vec2;
 
 namespace {
 
-struct Bubble_Play {
+// A layer in a running scene for a bubble, and what of it shows: the bubble, then each picture.
+struct Bubble_Stage {
   host::GameRunner game{host::RunOptions{.java = false}};
   platform::Layer* layer = platform::Layer::make();
   Thought_Bubble bubble;
-  const char* const wishes[3] = {"radio.png", "mobile.png", "headphone_panel.png"};
-  Bubble_Play() {
+  Bubble_Stage() {
     platform::Scene* scene = platform::Scene::make();
     Engine::get().replace(scene);
     scene->add_child(layer);
-    bubble.Make(layer, {.bubble_at = {500, 900}, .wish_at = {510, 910}, .wish_scale = 0.7f, .z = 4}, wishes);
   }
   std::vector<bool> shown() const {
     std::vector<bool> out{bubble.Picture->visible()};
     for (auto* w : bubble.Wishes) out.push_back(w->visible());
     return out;
+  }
+};
+
+struct Bubble_Play : Bubble_Stage {
+  const char* const wishes[3] = {"radio.png", "mobile.png", "headphone_panel.png"};
+  Bubble_Play() {
+    bubble.Make(layer, {.bubble_at = {500, 900}, .wish_at = {510, 910}, .wish_scale = 0.7f, .z = 4}, wishes);
   }
 };
 
@@ -68,10 +74,7 @@ TEST(ThoughtBubble, PassingOnHidesTheWishAndShowsTheNextWithTheBubbleLater) {
 
 // Wishes of several pictures, each picture at its own place and scale, on a tall design space
 // where uniform and per-axis scales differ.
-struct Request_Bubble {
-  host::GameRunner game{host::RunOptions{.java = false}};
-  platform::Layer* layer = platform::Layer::make();
-  Thought_Bubble bubble;
+struct Request_Bubble : Bubble_Stage {
   static constexpr int kFruit = 0, kShake = 1, kRadio = 2;
   const Wish_Picture pictures[5] = {
       {kFruit, "fruit_use_03.png", {522, 790.5f}, 0.9f},
@@ -82,15 +85,7 @@ struct Request_Bubble {
   };
   Request_Bubble() {
     Engine::get().set_design_resolution({768, 1366});
-    platform::Scene* scene = platform::Scene::make();
-    Engine::get().replace(scene);
-    scene->add_child(layer);
     bubble.Make(layer, {.bubble_at = {514.8f, 777}}, pictures);
-  }
-  std::vector<bool> shown() const {
-    std::vector<bool> out{bubble.Picture->visible()};
-    for (auto* w : bubble.Wishes) out.push_back(w->visible());
-    return out;
   }
 };
 
