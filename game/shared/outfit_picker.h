@@ -1,9 +1,9 @@
 // Dressing a character from a side panel: two tabs of five choices each. A tab brings its own
 // icons into view and parks the other tab's; an icon puts its piece on (hiding the other pieces of
 // its tab) with a small burst; the done button closes the panel and hands over to the activity.
-// The hospital's newborn and the school bag's child both use it, each with its own nodes and
-// values. It keeps no state of its own: which tab shows is where its icons stand, and which
-// piece is worn is which worn sprite is visible.
+// It keeps no state of its own: which tab shows is where its icons stand, and which piece is
+// worn is which worn sprite is visible.
+// The hospital's newborn uses it; the school bag's child will, with its own nodes and values.
 #pragma once
 
 #include <array>

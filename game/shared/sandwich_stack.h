@@ -1,9 +1,9 @@
 // Making a sandwich, steps 38 to 53 of an activity's `GenVar`: a tap on the opener grows a popup
 // with two slices of bread and slides in a side panel with butter, cucumber, salad and tomato;
 // each topping in turn is tapped, its copy dragged onto the bread, where it jumps onto the stack
-// and a check mark shows; last the top bread is dragged on and the popup closes. The garden and
-// the school bag's lunch box both make it; each adds its own opening extras and what follows
-// the top bread through the hooks.
+// and a check mark shows; last the top bread is dragged on and the popup closes. Each user adds
+// its own opening extras and what follows the top bread through the hooks.
+// The garden uses it, and the school bag's lunch box will.
 #pragma once
 
 #include <array>

@@ -64,9 +64,6 @@ const SetterCase kSetters[] = {
 
 const char* const kWishes[] = {"think_popup_item_02.png", "think_popup_item_04.png", "think_popup_item_07.png"};
 
-Vec2 DP(float x, float y) { return Design_Point(x, y); }
-Vec2 DP(Vec2 p) { return Design_Point(p.x, p.y); }
-
 }  // namespace
 
 Scene* BagPack_View::make_scene() { return Make_Scene<BagPack_View>("BagPack_View"); }
@@ -81,12 +78,8 @@ bool BagPack_View::init() {
 
   Make_Room();
   Make_Wardrobe_Popup();
-  Mom_Skeleton = Skeleton::make("Mom.json", "Mom.atlas", Design_Scale());
-  Mom_Skeleton->set_position(DP(105.599327f, 14.422825f));
-  Mom_Skeleton->set_scale(Design_ScaleX(), Design_ScaleY());
-  add_child(Mom_Skeleton, 0);
-  Mom_Skeleton->play(0, "Normal_animation", true);
-  Mom_Skeleton->set_time_scale(0.2f);
+  Make_Skeleton(this,
+                {&Mom_Skeleton, "Mom.json", "Mom.atlas", {105.599327f, 14.422825f}, {1, 1}, 0.2f, "Normal_animation"});
   Make_Story();
 
   Bubble.Make(this, {.bubble_at = {283.199249f, 950.985718f}, .wish_at = {283.199249f, 950.985718f}, .per_axis = true},
@@ -98,9 +91,12 @@ bool BagPack_View::init() {
   Make_Frame_Buttons();
   Make_Dressing_Panel();
   Mixer.Make_Button_Zone();
-  Body_Zone = Make_Hit_Zone(this, {94.799332f, 630.084473f}, 1, 5);
-  Feet_Zone = Make_Hit_Zone(this, {116.399345f, 39.662239f}, 3, 1);
-  Bag_Zone = Make_Hit_Zone(this, {560.399109f, 283.943787f}, 6, 1);
+  const Probe_Row zones[] = {
+      {&Body_Zone, {94.799332f, 630.084473f}, {1, 5}},
+      {&Feet_Zone, {116.399345f, 39.662239f}, {3, 1}},
+      {&Bag_Zone, {560.399109f, 283.943787f}, {6, 1}},
+  };
+  Make_Probes(this, zones);
   Bag_Zone->set_rotation(-35);
   Mixer.Make_Jar_Zones();
 
@@ -135,9 +131,7 @@ void BagPack_View::Make_Room() {
 void BagPack_View::Make_Wardrobe_Popup() {
   const Sprite_Row dim{&Wardrobe_Dim, "deckey_clean_bg.png", {384, 512}, 1, false, false};
   Make_Sprites(this, {&dim, 1});
-  Wardrobe_Popup = Layer::make();
-  Wardrobe_Popup->set_scale(Design_Scale() * 0);
-  add_child(Wardrobe_Popup, 0);
+  Make_Layer(this, {&Wardrobe_Popup, 0});
   const Sprite_Row inside[] = {
       {&Popup_Cupboard, "popup_cupbord.png", {413.999146f, 540.845093f}},
       {&Yoga_Mat, "mat.png", kMatHome},

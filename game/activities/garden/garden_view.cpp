@@ -45,9 +45,7 @@ bool Garden_View::init() {
   Make_Clean_Up();
   Make_Picnic_Ghosts_And_First_Items();
   Make_Mother();
-  for (int k = 1; k <= 5; ++k)
-    Make_Sprite(this, {&Eating_Frames[k - 1], Series("sandwaitch_eating_0%d.png", k).c_str(),
-                       {392.39917f, 687.774597f}, 1, true, false});
+  Make_Series(this, {Eating_Frames, "sandwaitch_eating_0%d.png", {392.39917f, 687.774597f}, 1, true, false});
   for (int n : {5, 6}) Make_Picnic_Item(n);
   Make_Sprite(this, {&Headphones_On, "headphone_use.png", {643.199036f, 187.493149f}, 1, false, false});
   Make_Wishes();
@@ -113,8 +111,8 @@ void Garden_View::Make_Clean_Up() {
       {&Mat_Frames[0], "mat_ani_01.png", {1184, 384.000061f}},
   };
   Make_Sprites(this, brooms);
-  for (int k = 2; k <= 6; ++k)
-    Make_Sprite(this, {&Mat_Frames[k - 1], Series("mat_ani_0%d.png", k).c_str(), {384, 384.000061f}, 1, false, false});
+  Make_Series(this, {.members = std::span(Mat_Frames).subspan(1), .format = "mat_ani_0%d.png", .at = {384, 384.000061f},
+                     .shown = false, .first = 2});
 }
 
 void Garden_View::Make_Picnic_Item(int n) {
@@ -131,33 +129,27 @@ void Garden_View::Make_Picnic_Ghosts_And_First_Items() {
 }
 
 void Garden_View::Make_Mother() {
-  Mom_Skeleton = Skeleton::make("Mom_animation.json", "Mom_animation.atlas", Design_Scale());
-  Mom_Skeleton->set_scale(Design_ScaleX(), Design_ScaleY());
-  Mom_Skeleton->set_position(385.199188f * Design_ScaleX() + 800, 302.873352f * Design_ScaleY());
-  Mom_Skeleton->set_time_scale(0.2f);
-  Mom_Skeleton->play(0, "Normal_animation", true);
-  add_child(Mom_Skeleton, 0);
+  Make_Skeleton(this, {&Mom_Skeleton, "Mom_animation.json", "Mom_animation.atlas", {385.199188f, 302.873352f}, {1, 1},
+                       0.2f, "Normal_animation"});
+  // She waits 800 window units right of her place.
+  Mom_Skeleton->set_position(Mom_Skeleton->position() + Vec2{800, 0});
 }
 
 void Garden_View::Make_Wishes() {
-  Music_Notes = Particles::make("music_node_white.plist");
-  Music_Notes->set_position(Design_Point(164.399307f, 714.816833f));
-  Music_Notes->set_scale(Design_Scale());
-  Music_Notes->set_visible(false);
-  add_child(Music_Notes, 9);
+  Make_Particle(this, {&Music_Notes, "music_node_white.plist", {164.399307f, 714.816833f}, 1, false, false, 9});
 
   Bubble.Make(this, kBubbleLook, kWishes);
 
-  for (int k = 1; k <= 9; ++k)
-    Make_Sprite(this, {&Bottle_Pour_Frames[k - 1], Series("water_bottle_ani_0%d.png", k).c_str(),
-                       {403.199188f, 338.929657f}, 1, true, false});
+  Make_Series(this, {Bottle_Pour_Frames, "water_bottle_ani_0%d.png", {403.199188f, 338.929657f}, 1, true, false});
+  // The empty glass waits left of the window; the fuller ones stand where it is filled.
   Make_Sprite(this, {&Glass_Frames[0], "glass_water_ani_01.png", {-183.200775f, 214.53537f}, 1, true});
-  for (int k = 2; k <= 8; ++k)
-    Make_Sprite(this, {&Glass_Frames[k - 1], Series("glass_water_ani_0%d.png", k).c_str(), {316.799225f, 214.53537f},
-                       1, true, false});
-  for (int k = 1; k <= 8; ++k)
-    Make_Sprite(this, {&Drink_Frames[k - 1], Series("drink_water_ani_0%d.png", k).c_str(), {392.39917f, 703.999939f},
-                       1, true, false});
+  const Series_Row frames[] = {
+      {.members = std::span(Glass_Frames).subspan(1), .format = "glass_water_ani_0%d.png",
+       .at = {316.799225f, 214.53537f}, .per_axis = true, .shown = false, .first = 2},
+      {.members = Drink_Frames, .format = "drink_water_ani_0%d.png", .at = {392.39917f, 703.999939f}, .per_axis = true,
+       .shown = false},
+  };
+  Make_Series(this, frames);
 }
 
 void Garden_View::Make_Bottle_Parts() {
@@ -185,10 +177,13 @@ void Garden_View::Make_Phone() {
 }
 
 void Garden_View::Make_Zones() {
-  Broom_Probe = Make_Hit_Zone(this, {383.999176f, 54.084747f}, 0.5f, 0.5f);
-  Head_Zone = Make_Hit_Zone(this, {392.39917f, 429.070496f}, 1, 1);
+  const Probe_Row zones[] = {
+      {&Broom_Probe, {383.999176f, 54.084747f}, {0.5f, 0.5f}},
+      {&Head_Zone, {392.39917f, 429.070496f}},
+  };
+  Make_Probes(this, zones);
   Sandwich.Make_Zone();
-  Mouth_Zone = Make_Hit_Zone(this, {391.199188f, 713.013977f}, 1, 1);
+  Make_Probe(this, {&Mouth_Zone, {391.199188f, 713.013977f}});
   Mixer.Make_Button_Zone();
   Mixer.Make_Jar_Zones();
 }
@@ -208,12 +203,9 @@ void Garden_View::Pain_Animation(float) {
 }
 
 void Garden_View::BroomParticle_Method(float) {
-  Particles* puff = Particles::make("broomDust15.plist");
-  Broom_Puff = puff;
-  puff->set_position(Broom_Held->position() + Vec2{-70, -250});
-  puff->set_scale(Design_Scale());
-  puff->set_visible(true);
-  add_child(puff, 2);
+  // At the broom's head, in window units from where the broom is now.
+  Make_Particle(this, {&Broom_Puff, "broomDust15.plist", {}, 1, false, true, 2})
+      ->set_position(Broom_Held->position() + Vec2{-70, -250});
 }
 
 void Garden_View::SleepingMusic_Var_Method(float) {
