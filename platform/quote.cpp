@@ -1,5 +1,7 @@
 #include "platform/quote.h"
 
+#include <algorithm>
+
 namespace platform {
 
 std::size_t utf8_sequence(std::string_view s, std::size_t i) {
@@ -24,8 +26,10 @@ std::string quoted(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    const std::size_t n = c >= 0x80 ? utf8_sequence(text, i) : 1;
-    if (i + (n ? n : 1) > kQuotedBytes) break;
+    std::size_t n = c >= 0x80 ? utf8_sequence(text, i) : 1;
+    // U+0080 to U+009F are control characters too (a terminal reads U+009B as an escape).
+    if (n == 2 && c == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0) n = 0;
+    if (i + std::max<std::size_t>(n, 1) > kQuotedBytes) break;
     if (n > 1) {
       s.append(text.substr(i, n));
       i += n;

@@ -12,9 +12,10 @@ namespace platform {
 inline constexpr std::size_t kQuotedBytes = 80;
 
 // `text` in single quotes: a backslash and a single quote are escaped with a backslash, tab, line
-// feed and carriage return as \t, \n and \r, every other control byte and every byte that is not
-// part of well-formed UTF-8 as \xNN. A text longer than kQuotedBytes shows its first bytes (never
-// half a character), then "..." and its length: 'aaaa...' (100000 bytes).
+// feed and carriage return as \t, \n and \r, every other control character (U+0080 to U+009F
+// too) and every byte that is not part of well-formed UTF-8 as \xNN. A text longer than
+// kQuotedBytes shows its first bytes (never half a character), then "..." and its length:
+// 'aaaa...' (100000 bytes).
 std::string quoted(std::string_view text);
 
 // The length of the well-formed UTF-8 sequence of two to four bytes that starts at text[i], or 0
