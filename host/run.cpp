@@ -61,7 +61,8 @@ bool read_script(const HostOptions& options, std::istream& in, std::ostream& err
     err << "game_host: " << name << ": " << script.refused << '\n';
     return false;
   }
-  for (const ScriptError& e : script.errors) err << "game_host: " << where(options.script, e.line) << ": " << e.message << '\n';
+  for (const ScriptError& e : script.errors)
+    err << "game_host: " << where(options.script, e.line) << ": " << e.message << '\n';
   if (script.bad_lines > script.errors.size())
     err << "game_host: " << name << ": " << script.bad_lines - script.errors.size() << " more bad lines after these\n";
   return script.bad_lines == 0;

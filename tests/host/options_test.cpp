@@ -26,8 +26,8 @@ TEST(Options, ReadsEveryOption) {
   host::HostOptions o;
   std::string error;
   ASSERT_TRUE(host::parse_options({"--seed", "18446744073709551615", "--screen", "768x1024", "--banner-height", "150",
-                                   "--trace", "--icon-loaded", "YES", "--overlay-loaded", "", "--no-java", "--allow-bad-catalogue",
-                                   "-"},
+                                   "--trace", "--icon-loaded", "YES", "--overlay-loaded", "", "--no-java",
+                                   "--allow-bad-catalogue", "-"},
                                   o, error))
       << error;
   EXPECT_EQ(o.run.seed, 18446744073709551615u);

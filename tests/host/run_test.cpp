@@ -195,7 +195,8 @@ TEST(HostRun, RefusesUnboundedAndBinaryScriptsInAFewLines) {
   const std::pair<Result, std::string> cases[] = {
       {run({"/dev/zero"}), "game_host: /dev/zero: line 1 is longer than 4096 bytes, the most a script line may be\n"},
       {trace(many_bad), first_ten + "game_host: <stdin>: 20 more bad lines after these\n"},
-      {run({std::string("bad\x1b]0;name\x07.txt")}), "game_host: cannot read the script 'bad\\x1b]0;name\\x07.txt': No such file or directory\n"},
+      {run({std::string("bad\x1b]0;name\x07.txt")}),
+       "game_host: cannot read the script 'bad\\x1b]0;name\\x07.txt': No such file or directory\n"},
   };
   for (const auto& [r, message] : cases) {
     EXPECT_EQ(r.code, host::kExitUsage);

@@ -99,7 +99,8 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
     } else if (a == "--jobs") {
       if (!job_count(a, v, o.jobs, error)) return false;
     } else if (!whole(v, n) || (a == "--hang-seconds" && n < 1)) {
-      error = a + ": expects a whole number" + (a == "--hang-seconds" ? " from 1" : "") + ", got " + platform::quoted(v);
+      error = a + ": expects a whole number" + (a == "--hang-seconds" ? " from 1" : "") + ", got " +
+              platform::quoted(v);
       return false;
     } else if (a == "--first-seed") {
       o.first = n;
