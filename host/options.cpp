@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <system_error>
 
+#include "platform/quote.h"
+
 namespace host {
 
 namespace {
+
+using platform::quoted;
 
 constexpr long kMaxScreenSide = 16384;
 
@@ -51,19 +55,21 @@ bool parse_options(const std::vector<std::string>& args, HostOptions& out, std::
       out.help = true;
     } else if (a == "--trace") {
       out.json = true;
+    } else if (a == "--allow-bad-catalogue") {
+      out.allow_bad_catalogue = true;
     } else if (a == "--no-java") {
       out.run.java = false;
     } else if (a == "--seed") {
       if (!value(v)) return false;
       if (!to_seed(v, out.run.seed)) {
-        error = "--seed: expects a whole number from 0 to 18446744073709551615, got '" + v + "'";
+        error = "--seed: expects a whole number from 0 to 18446744073709551615, got " + quoted(v);
         return false;
       }
     } else if (a == "--screen") {
       if (!value(v)) return false;
       if (!to_screen(v, out.run.screen)) {
         error = "--screen: expects WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxScreenSide) +
-                " (e.g. 1080x1920), got '" + v + "'";
+                " (e.g. 1080x1920), got " + quoted(v);
         return false;
       }
     } else if (a == "--banner-height") {
@@ -79,11 +85,11 @@ bool parse_options(const std::vector<std::string>& args, HostOptions& out, std::
       out.run.overlay_loaded = v;
       out.java_answers.push_back(a);
     } else if (a.size() > 1 && a[0] == '-') {
-      error = "unknown option '" + a + "'";
+      error = "unknown option " + quoted(a);
       return false;
     } else {
       if (have_script) {
-        error = "more than one script given ('" + out.script + "' and '" + a + "')";
+        error = "more than one script given (" + quoted(out.script) + " and " + quoted(a) + ")";
         return false;
       }
       out.script = a;
@@ -109,14 +115,16 @@ std::string usage() {
          "  --icon-loaded TEXT      the Java half's answer for the icon advert (default NO)\n"
          "  --overlay-loaded TEXT   the Java half's answer for the overlay advert (default NO)\n"
          "  --no-java               run without a Java VM: every bridge call is skipped\n"
+         "  --allow-bad-catalogue   run even when the asset catalogue has bad lines\n"
          "  --help                  this text\n"
          "\n"
          "Script commands, one a line (# comments): wait SECONDS, frames N, down X Y, move X Y,\n"
          "up X Y, tap X Y, drag X1 Y1 X2 Y2 [STEPS], tap-picture NAME [INDEX], key [CODE],\n"
          "background, foreground, dump. Points are design points (768 by 1024, origin bottom left).\n"
+         "A script may be 4 MiB long, a line 4096 bytes.\n"
          "\n"
          "Exit status: 0 when the script or the game ends, 1 when a step is refused during the run,\n"
-         "2 for a bad option or script.\n";
+         "2 for a bad option or script, 3 for a bad asset catalogue (the game does not start).\n";
 }
 
 }  // namespace host

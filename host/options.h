@@ -12,6 +12,7 @@ struct HostOptions {
   RunOptions run;
   bool json = false;   // --trace: the raw JSON lines instead of the readable account
   bool help = false;
+  bool allow_bad_catalogue = false;  // --allow-bad-catalogue: run even when the asset catalogue is bad
   std::string script;  // a file path, or "-" for standard input
   // The options given that only the Java half answers (--banner-height, ...), in order.
   std::vector<std::string> java_answers;

@@ -9,7 +9,9 @@
 
 #include "host/game_runner.h"
 #include "host/trace.h"
+#include "platform/catalogue.h"
 #include "platform/engine.h"
+#include "platform/quote.h"
 
 namespace host {
 
@@ -26,10 +28,65 @@ bool shown(platform::Node* n) {
   return true;
 }
 
+// The script as messages name it.
+std::string script_name(const std::string& script) { return script == "-" ? "<stdin>" : script; }
+
 // Where a refusal happened, as parse errors name it: "FILE, line N".
 std::string where(const std::string& script, int line) {
-  const std::string file = script == "-" ? "<stdin>" : script;
+  const std::string file = script_name(script);
   return (file.empty() ? "" : file + ", ") + "line " + std::to_string(line);
+}
+
+// Reads the script the options name; false, with the messages on `err`, when it cannot be read or
+// is bad.
+bool read_script(const HostOptions& options, std::istream& in, std::ostream& err, Script& script) {
+  if (options.script == "-") {
+    script = parse_script(in);
+  } else {
+    std::error_code ec;
+    if (std::filesystem::is_directory(options.script, ec)) {
+      err << "game_host: cannot read the script " << platform::quoted(options.script) << ": it is a directory\n";
+      return false;
+    }
+    std::ifstream file(options.script, std::ios::binary);
+    if (!file) {
+      err << "game_host: cannot read the script " << platform::quoted(options.script) << ": " << std::strerror(errno)
+          << '\n';
+      return false;
+    }
+    script = parse_script(file);
+  }
+  const std::string name = script_name(options.script);
+  if (!script.refused.empty()) {
+    err << "game_host: " << name << ": " << script.refused << '\n';
+    return false;
+  }
+  for (const ScriptError& e : script.errors)
+    err << "game_host: " << where(options.script, e.line) << ": " << e.message << '\n';
+  if (script.bad_lines > script.errors.size())
+    err << "game_host: " << name << ": " << script.bad_lines - script.errors.size() << " more bad lines after these\n";
+  return script.bad_lines == 0;
+}
+
+// Reads the asset catalogue the engine will read. False, with a report on `err`, when it cannot
+// be read or has bad lines: how many, the first of them, and what happens next.
+bool catalogue_is_good(bool go_on, std::ostream& err) {
+  const std::string path = platform::Catalogue::default_path();
+  platform::Catalogue catalogue;
+  std::vector<std::string> errors;
+  if (catalogue.load_file(path, &errors)) return true;
+  if (catalogue.bad_lines() > 0) {
+    const std::size_t n = catalogue.bad_lines();
+    err << "game_host: the asset catalogue " << path << " has " << n << (n == 1 ? " bad line" : " bad lines") << ":\n";
+    for (const std::string& e : errors) err << "game_host:   " << e << '\n';
+  } else {
+    for (const std::string& e : errors) err << "game_host: " << e << '\n';
+  }
+  if (go_on)
+    err << "game_host: starting the game all the same (--allow-bad-catalogue)\n";
+  else
+    err << "game_host: the game was not started (--allow-bad-catalogue starts it all the same)\n";
+  return go_on;
 }
 
 }  // namespace
@@ -169,7 +226,7 @@ class Session::Player {
       }
       case Verb::tap_picture: {
         const auto nodes = runner_->harness().find(c.picture);
-        const std::string what = "'" + c.picture + "'";
+        const std::string what = platform::quoted(c.picture);
         if (nodes.empty()) return refuse(c, "tap-picture: no node of the running scene shows " + what);
         if (c.index >= static_cast<int>(nodes.size()))
           return refuse(c, "tap-picture: " + std::to_string(nodes.size()) + " node(s) show " + what +
@@ -250,26 +307,8 @@ int host_main(const std::vector<std::string>& args, std::istream& in, std::ostre
     for (const std::string& o : options.java_answers)
       err << "game_host: " << o << " has no effect with --no-java (only the Java half answers it)\n";
   Script script;
-  if (options.script == "-") {
-    script = parse_script(in);
-  } else {
-    std::error_code ec;
-    if (std::filesystem::is_directory(options.script, ec)) {
-      err << "game_host: cannot read the script '" << options.script << "': it is a directory\n";
-      return kExitUsage;
-    }
-    std::ifstream file(options.script);
-    if (!file) {
-      err << "game_host: cannot read the script '" << options.script << "': " << std::strerror(errno) << '\n';
-      return kExitUsage;
-    }
-    script = parse_script(file);
-  }
-  if (!script.errors.empty()) {
-    const std::string where = options.script == "-" ? "<stdin>" : options.script;
-    for (const ScriptError& e : script.errors) err << "game_host: " << where << ", line " << e.line << ": " << e.message << '\n';
-    return kExitUsage;
-  }
+  if (!read_script(options, in, err, script)) return kExitUsage;
+  if (!catalogue_is_good(options.allow_bad_catalogue, err)) return kExitCatalogue;
   return run_script(script.commands, options, out, err);
 }
 

@@ -18,6 +18,7 @@ namespace host {
 inline constexpr int kExitDone = 0;     // the script ran to its end, or the game ended
 inline constexpr int kExitRefused = 1;  // a step could not be applied during the run
 inline constexpr int kExitUsage = 2;    // a bad option, a bad script or a script that cannot be read
+inline constexpr int kExitCatalogue = 3;  // the asset catalogue is bad or cannot be read
 
 // One run of the game with its trace, a command at a time: what `run_script` does, for drivers
 // that choose each command from what the running game shows (the soak, tests/soak/).
@@ -46,7 +47,9 @@ class Session {
 int run_script(const std::vector<Command>& commands, const HostOptions& options, std::ostream& out,
                std::ostream& err);
 
-// The program: `args` are the arguments after its name; `in` is read for the script "-".
+// The program: `args` are the arguments after its name; `in` is read for the script "-". The
+// script and the asset catalogue are read before the game starts; the game starts only when
+// both are good (or --allow-bad-catalogue is given).
 int host_main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace host

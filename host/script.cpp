@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/quote.h"
+
 namespace host {
 
 namespace {
@@ -75,7 +77,7 @@ bool split(std::string_view text, std::vector<std::string>& words, std::string& 
   }
 }
 
-std::string quoted(const std::string& word) { return "'" + word + "'"; }
+using platform::quoted;
 
 // A finite decimal number, nothing before or after it.
 bool to_number(const std::string& word, double& out, std::string& error) {
@@ -218,17 +220,41 @@ LineResult parse_line(std::string_view text, int line) {
 
 Script parse_script(std::istream& in) {
   Script s;
+  std::streambuf* buf = in.rdbuf();
+  if (!buf) return s;
+  std::size_t total = 0;
   std::string text;
-  int line = 0;
-  while (std::getline(in, text)) {
-    ++line;
+  for (int line = 1;; ++line) {
+    text.clear();
+    int c = 0;
+    bool any = false;
+    while ((c = buf->sbumpc()) != std::char_traits<char>::eof()) {
+      any = true;
+      if (++total > kMaxScriptBytes) {
+        s = Script{};
+        s.refused = "the script is larger than " + std::to_string(kMaxScriptBytes) + " bytes (" +
+                    std::to_string(kMaxScriptBytes >> 20) + " MiB), the most a script may be";
+        return s;
+      }
+      if (c == '\n') break;
+      if (text.size() == kMaxLineBytes) {
+        s = Script{};
+        s.refused = "line " + std::to_string(line) + " is longer than " + std::to_string(kMaxLineBytes) +
+                    " bytes, the most a script line may be";
+        return s;
+      }
+      text += static_cast<char>(c);
+    }
+    if (!any) break;
     // Editors on some systems start a UTF-8 file with a byte-order mark.
     if (line == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     LineResult r = parse_line(text, line);
-    if (!r.error.empty())
-      s.errors.push_back({line, std::move(r.error)});
-    else if (r.command)
+    if (!r.error.empty()) {
+      if (++s.bad_lines <= kListedBadLines) s.errors.push_back({line, std::move(r.error)});
+    } else if (r.command) {
       s.commands.push_back(std::move(*r.command));
+    }
+    if (c != '\n') break;
   }
   return s;
 }

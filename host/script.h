@@ -1,5 +1,6 @@
 // The host's script language: one command per line, `#` starts a comment, blank lines are
 // ignored. A script is parsed whole before the game starts, so a bad line is refused up front.
+// Words from the script are quoted in messages escaped and cut short (platform/quote.h).
 //
 //   wait SECONDS              frames until that much virtual time has passed
 //   frames N                  N frames
@@ -12,6 +13,7 @@
 //   dump                      a tree dump of the running scene
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -45,9 +47,20 @@ struct ScriptError {
   std::string message;
 };
 
+// Limits on what is read, so that a binary file, /dev/zero or an endless pipe is refused rather
+// than read until memory runs out.
+inline constexpr std::size_t kMaxScriptBytes = 4u << 20;  // 4 MiB: 100 times the longest recorded session
+inline constexpr std::size_t kMaxLineBytes = 4096;
+// The bad lines that are reported one by one; the rest are counted.
+inline constexpr std::size_t kListedBadLines = 10;
+
 struct Script {
   std::vector<Command> commands;
-  std::vector<ScriptError> errors;  // one per bad line; the script runs only if this is empty
+  std::vector<ScriptError> errors;  // the first kListedBadLines bad lines; the script runs only if empty
+  std::size_t bad_lines = 0;        // all of them
+  // Why the script was refused whole, unread past that point (more than kMaxScriptBytes, or a line
+  // of more than kMaxLineBytes); then it has no commands and no errors.
+  std::string refused;
 };
 
 // Limits on counts and lengths, so a typo cannot make a run that never ends.

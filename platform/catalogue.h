@@ -1,6 +1,7 @@
 // The asset catalogue: every file the game names, with what the stand-in needs of it.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
@@ -20,11 +21,23 @@ struct SkeletonInfo {
 
 class Catalogue {
  public:
-  // Reads the catalogue text; returns an error message per bad line (empty when all is well).
+  // The bad lines that are reported one by one; the rest are counted in one more message.
+  static constexpr std::size_t kListedBadLines = 10;
+  // The largest catalogue file that is read; a larger one (or /dev/zero) cannot be read.
+  static constexpr std::size_t kMaxFileBytes = 16u << 20;
+
+  // Reads the catalogue text; the good lines count even when others are bad, and a bad line adds
+  // nothing (a second entry for the same name is bad: the first one stands). Returns an error
+  // message for each of the first kListedBadLines bad lines, with its number, then one that counts
+  // the rest; empty when all is well.
   std::vector<std::string> parse(const std::string& text);
-  // Reads a catalogue file (its good lines count even when others are bad); false when it cannot
-  // be read or has bad lines, with one message for each added to `errors`.
+  // Reads a catalogue file as `parse` reads text; false when it cannot be read or has bad lines,
+  // with the messages added to `errors`.
   bool load_file(const std::string& path, std::vector<std::string>* errors);
+  // The bad lines that the last parse or load_file found, all of them.
+  std::size_t bad_lines() const { return bad_lines_; }
+  // The file the engine reads: $GAME_ASSET_CATALOGUE, else the project's catalogue.
+  static std::string default_path();
   void clear();
 
   std::optional<Size> picture(const std::string& name) const;
@@ -50,6 +63,7 @@ class Catalogue {
   std::set<std::string> fonts_;
   std::set<std::string> atlases_;
   std::map<std::string, SkeletonInfo> skeletons_;
+  std::size_t bad_lines_ = 0;
 };
 
 }  // namespace platform

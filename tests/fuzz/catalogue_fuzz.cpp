@@ -1,6 +1,7 @@
 // Fuzz target: the asset catalogue reader. Any text must read without a crash or a sanitizer
 // report; every entry it keeps must hold what the engine relies on (finite sizes above 0,
 // durations not negative or the endless -1), and it never reports more bad lines than it has.
+// Whatever the text, the report stays a few short lines with no control bytes in them.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   }
-  if (errors.size() > lines) std::abort();
+  if (errors.size() > lines || errors.size() > platform::Catalogue::kListedBadLines + 1) std::abort();
+  if (cat.bad_lines() < errors.size() - (errors.size() > platform::Catalogue::kListedBadLines)) std::abort();
+  for (const std::string& e : errors) {
+    if (e.size() > 512) std::abort();
+    for (const char c : e)
+      if (static_cast<unsigned char>(c) < 0x20) std::abort();
+  }
   return 0;
 }

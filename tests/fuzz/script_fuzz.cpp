@@ -1,5 +1,6 @@
 // Fuzz target: the host's script parser. Any text must parse without a crash, a sanitizer report
-// or a command outside the limits the parser promises; a bad line must come with a message.
+// or a command outside the limits the parser promises; a bad line must come with a message, a
+// short one with no control bytes, and only the first few bad lines come with one.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,7 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (c.steps < 1 || c.steps > host::kMaxDragSteps) std::abort();
     if (c.verb == host::Verb::tap_picture && c.picture.empty()) std::abort();
   }
-  for (const host::ScriptError& e : s.errors)
-    if (e.line < 1 || e.message.empty()) std::abort();
+  if (s.errors.size() > host::kListedBadLines || s.errors.size() > s.bad_lines) std::abort();
+  if (s.bad_lines > s.errors.size() && s.errors.size() < host::kListedBadLines) std::abort();
+  for (const host::ScriptError& e : s.errors) {
+    if (e.line < 1 || e.message.empty() || e.message.size() > 512) std::abort();
+    for (const char c : e.message)
+      if (static_cast<unsigned char>(c) < 0x20) std::abort();
+  }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "host/game_runner.h"
@@ -57,6 +58,9 @@ std::vector<std::string> lines_of(std::istream& in) {
   return out;
 }
 
+// Printed by its name: a test's listing and its failure show "flow", not the object's bytes.
+void PrintTo(const Golden& g, std::ostream* os) { *os << g.name; }
+
 class GoldenTrace : public testing::TestWithParam<Golden> {};
 
 TEST_P(GoldenTrace, IsUnchanged) {
@@ -94,7 +98,8 @@ TEST_P(GoldenTrace, IsUnchanged) {
   ADD_FAILURE() << report.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, GoldenTrace, testing::ValuesIn(goldens()),
+// No prefix: the tests are GoldenTrace.IsUnchanged/NAME (ctest -R 'GoldenTrace.*/flow$').
+INSTANTIATE_TEST_SUITE_P(, GoldenTrace, testing::ValuesIn(goldens()),
                          [](const testing::TestParamInfo<Golden>& info) { return info.param.name; });
 
 }  // namespace

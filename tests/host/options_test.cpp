@@ -13,6 +13,7 @@ TEST(Options, DefaultsWithOnlyAScript) {
   EXPECT_EQ(o.script, "play.txt");
   EXPECT_FALSE(o.json);
   EXPECT_FALSE(o.help);
+  EXPECT_FALSE(o.allow_bad_catalogue);
   EXPECT_TRUE(o.run.java);
   EXPECT_EQ(o.run.screen, (platform::Size{1080, 1920}));
   EXPECT_EQ(o.run.seed, 1u);
@@ -25,7 +26,8 @@ TEST(Options, ReadsEveryOption) {
   host::HostOptions o;
   std::string error;
   ASSERT_TRUE(host::parse_options({"--seed", "18446744073709551615", "--screen", "768x1024", "--banner-height", "150",
-                                   "--trace", "--icon-loaded", "YES", "--overlay-loaded", "", "--no-java", "-"},
+                                   "--trace", "--icon-loaded", "YES", "--overlay-loaded", "", "--no-java",
+                                   "--allow-bad-catalogue", "-"},
                                   o, error))
       << error;
   EXPECT_EQ(o.run.seed, 18446744073709551615u);
@@ -35,6 +37,7 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(o.run.overlay_loaded, "");
   EXPECT_TRUE(o.json);
   EXPECT_FALSE(o.run.java);
+  EXPECT_TRUE(o.allow_bad_catalogue);
   EXPECT_EQ(o.script, "-");
 }
 
@@ -54,6 +57,7 @@ TEST(Options, RefusesBadArguments) {
       {{"a.txt", "b.txt"}, "more than one script given ('a.txt' and 'b.txt')"},
       {{"--bogus", "a.txt"}, "unknown option '--bogus'"},
       {{"-x", "a.txt"}, "unknown option '-x'"},
+      {{"--bo\x1b[0mgus", "a.txt"}, "unknown option '--bo\\x1b[0mgus'"},
       {{"a.txt", "--seed"}, "--seed needs a value"},
       {{"a.txt", "--banner-height"}, "--banner-height needs a value"},
       {{"--screen", "0x0", "a.txt"}, screen + "'0x0'"},
@@ -66,6 +70,7 @@ TEST(Options, RefusesBadArguments) {
       {{"--seed", "-1", "a.txt"}, seed + "'-1'"},
       {{"--seed", "1.5", "a.txt"}, seed + "'1.5'"},
       {{"--seed", "", "a.txt"}, seed + "''"},
+      {{"--seed", std::string(100, '9'), "a.txt"}, seed + "'" + std::string(80, '9') + "...' (100 bytes)"},
       {{"--seed", "18446744073709551616", "a.txt"}, seed + "'18446744073709551616'"},
   };
   for (const auto& [args, message] : cases) {

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "platform/engine.h"
 #include "tests/host/json_check.h"
 
 namespace {
@@ -183,6 +186,95 @@ TEST(HostRun, RefusesBadInputBeforeTheGameStarts) {
   }
 }
 
+TEST(HostRun, RefusesUnboundedAndBinaryScriptsInAFewLines) {
+  std::string many_bad, first_ten;
+  for (int i = 1; i <= 30; ++i) {
+    many_bad += std::string("\x01\0", 2) + "\n";
+    if (i <= 10) first_ten += "game_host: <stdin>, line " + std::to_string(i) + ": unknown command '\\x01\\x00'\n";
+  }
+  const std::pair<Result, std::string> cases[] = {
+      {run({"/dev/zero"}), "game_host: /dev/zero: line 1 is longer than 4096 bytes, the most a script line may be\n"},
+      {trace(many_bad), first_ten + "game_host: <stdin>: 20 more bad lines after these\n"},
+      {run({std::string("bad\x1b]0;name\x07.txt")}),
+       "game_host: cannot read the script 'bad\\x1b]0;name\\x07.txt': No such file or directory\n"},
+  };
+  for (const auto& [r, message] : cases) {
+    EXPECT_EQ(r.code, host::kExitUsage);
+    EXPECT_EQ(r.err, message);
+    EXPECT_EQ(r.out, "") << "the game must not start";
+  }
+}
+
+// Points the host and the engine at another asset catalogue while it lives. The engine reads its
+// catalogue once per process, so it reads the project's first: a game started here does not keep
+// the fixture for the tests that follow.
+class CatalogueFixture {
+ public:
+  explicit CatalogueFixture(const std::string& text) : path_(testing::TempDir() + "host_test_catalogue.txt") {
+    platform::Engine::get().catalogue();
+    if (const char* old = std::getenv("GAME_ASSET_CATALOGUE")) old_ = old;
+    std::ofstream(path_) << text;
+    ::setenv("GAME_ASSET_CATALOGUE", path_.c_str(), 1);
+  }
+  ~CatalogueFixture() {
+    std::remove(path_.c_str());
+    if (old_) ::setenv("GAME_ASSET_CATALOGUE", old_->c_str(), 1);
+    else ::unsetenv("GAME_ASSET_CATALOGUE");
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::optional<std::string> old_;
+};
+
+TEST(HostRun, ABadCatalogueIsReportedAndTheGameIsNotStarted) {
+  const std::string size = "a size must be a number above 0 and within float range";
+  const std::string stop = "game_host: the game was not started (--allow-bad-catalogue starts it all the same)\n";
+  {
+    CatalogueFixture catalogue("# one bad line\npicture \"a.png\" 1 1\npicture \"b.png\" 0 0\n");
+    const Result r = trace("wait 1\n");
+    EXPECT_EQ(r.code, host::kExitCatalogue);
+    EXPECT_EQ(r.err, "game_host: the asset catalogue " + catalogue.path() + " has 1 bad line:\n" +
+                         "game_host:   catalogue line 3: " + size + ": 'picture \"b.png\" 0 0'\n" + stop);
+    EXPECT_EQ(r.out, "");
+  }
+  {
+    CatalogueFixture catalogue("");
+    std::remove(catalogue.path().c_str());
+    const Result r = trace("wait 1\n");
+    EXPECT_EQ(r.code, host::kExitCatalogue);
+    EXPECT_EQ(r.err, "game_host: cannot read the asset catalogue " + catalogue.path() +
+                         ": No such file or directory\n" + stop);
+    EXPECT_EQ(r.out, "");
+  }
+  {
+    std::string text;
+    for (int i = 0; i < 500; ++i) text += std::string("\0\xff", 2) + "\n";
+    CatalogueFixture catalogue(text);
+    const Result r = trace("wait 1\n");
+    EXPECT_EQ(r.code, host::kExitCatalogue);
+    std::istringstream err(r.err);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(err, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 13u) << r.err;
+    EXPECT_EQ(lines[0], "game_host: the asset catalogue " + catalogue.path() + " has 500 bad lines:");
+    EXPECT_EQ(lines[1], "game_host:   catalogue line 1: expected a kind and a quoted name: '\\x00\\xff'");
+    EXPECT_EQ(lines[11], "game_host:   catalogue: 490 more bad lines after these");
+    EXPECT_EQ(lines[12] + "\n", stop);
+  }
+}
+
+TEST(HostRun, ABadCatalogueIsReportedAndTheGameStartedWhenAsked) {
+  CatalogueFixture catalogue("font \"a.ttf\"\nfont \"a.ttf\"\n");
+  const Result r = trace("wait 1\n", {"--allow-bad-catalogue"});
+  EXPECT_EQ(r.code, host::kExitDone);
+  EXPECT_EQ(r.err, "game_host: the asset catalogue " + catalogue.path() + " has 1 bad line:\n" +
+                       "game_host:   catalogue line 2: already listed on line 1: 'font \"a.ttf\"'\n" +
+                       "game_host: starting the game all the same (--allow-bad-catalogue)\n");
+  EXPECT_EQ(field_values(r.lines, "input", "name"), std::vector<std::string>{"\"wait\""});
+}
+
 TEST(HostRun, ForegroundLetsTouchesThroughAgain) {
   const Result r = trace("background\nforeground\nwait 9\ntap 367 118\nframes 1\n");
   ASSERT_EQ(r.code, host::kExitDone) << r.err;
@@ -221,7 +313,7 @@ TEST(HostRun, HelpListsTheOptions) {
   const Result r = run({"--help"});
   EXPECT_EQ(r.code, host::kExitDone);
   for (const char* option : {"--trace", "--seed", "--screen", "--banner-height", "--icon-loaded", "--overlay-loaded",
-                             "--no-java"})
+                             "--no-java", "--allow-bad-catalogue"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
+#include <string>
 
 namespace {
 
@@ -119,6 +121,81 @@ TEST(ScriptLine, RefusesBadLines) {
   }
 }
 
+// Words from the script reach the terminal escaped and cut short: no control byte, no broken
+// UTF-8, no line the width of a 100 KB word.
+TEST(ScriptLine, QuotesWordsEscapedAndCutShort) {
+  std::string e_acute_run = "a";
+  for (int i = 0; i < 50; ++i) e_acute_run += "\xC3\xA9";
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string("fr\0ames 1", 9), "unknown command 'fr\\x00ames'"},
+      {"wait \x1b[2J\x7f", "wait: '\\x1b[2J\\x7f' is not a number"},
+      {"tap \"a\tb\\\\c'd\" 1", "tap: 'a\\tb\\\\c\\'d' is not a number"},
+      {"wait \"\r\n\"", "wait: '\\r\\n' is not a number"},
+      {"wait \xC3\xA9t\xC3\xA9", "wait: '\xC3\xA9t\xC3\xA9' is not a number"},
+      {"wait \xC3(\xED\xA0\x80", "wait: '\\xc3(\\xed\\xa0\\x80' is not a number"},
+      {"wait \xC2\x9B" "2J\xC2\xA0", "wait: '\\xc2\\x9b" "2J\xC2\xA0' is not a number"},
+      {"wait " + std::string(100000, 'x'), "wait: '" + std::string(80, 'x') + "...' (100000 bytes) is not a number"},
+      // Cut before a character that would cross the limit, never inside it.
+      {"frames " + e_acute_run, "frames: '" + e_acute_run.substr(0, 79) + "...' (101 bytes) is not a whole number"},
+  };
+  for (const auto& [text, message] : cases) {
+    const host::LineResult r = host::parse_line(text, 3);
+    EXPECT_FALSE(r.command);
+    EXPECT_EQ(r.error, message);
+  }
+}
+
+// Endless text, as from a pipe that never closes.
+class Endless : public std::streambuf {
+ public:
+  explicit Endless(std::string line) : line_(std::move(line)) {}
+
+ protected:
+  int_type underflow() override {
+    setg(line_.data(), line_.data(), line_.data() + line_.size());
+    return traits_type::to_int_type(line_[0]);
+  }
+
+ private:
+  std::string line_;
+};
+
+TEST(Script, RefusesAScriptPastItsLimits) {
+  const std::string line_limit = "line 2 is longer than 4096 bytes, the most a script line may be";
+  const std::string size_limit = "the script is larger than 4194304 bytes (4 MiB), the most a script may be";
+  // Comment lines of 1024 bytes with their line feed, 4096 of them: 4 MiB.
+  std::string full;
+  for (int i = 0; i < 4096; ++i) full += std::string(1023, '#') + "\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"wait 1\n#" + std::string(4095, 'x') + "\nwait 1\n", ""},
+      {"wait 1\n#" + std::string(4095, 'x') + "\r\nwait 1\n", line_limit},
+      {"wait 1\n" + std::string(5000, '\0'), line_limit},
+      {full, ""},
+      {full + "\n", size_limit},
+  };
+  for (const auto& [text, refused] : cases) {
+    std::istringstream in(text);
+    const host::Script s = host::parse_script(in);
+    EXPECT_EQ(s.refused, refused) << text.size() << " bytes";
+    EXPECT_TRUE(s.errors.empty());
+    EXPECT_EQ(s.commands.size(), refused.empty() ? (text == full ? 0u : 2u) : 0u);
+  }
+  Endless endless("wait 0\n");
+  std::istream in(&endless);
+  EXPECT_EQ(host::parse_script(in).refused, size_limit);
+}
+
+TEST(Script, ListsTheFirstBadLinesAndCountsTheRest) {
+  std::string text;
+  for (int i = 0; i < 25; ++i) text += "jump\nwait 1\n";
+  std::istringstream in(text);
+  const host::Script s = host::parse_script(in);
+  EXPECT_EQ(s.bad_lines, 25u);
+  ASSERT_EQ(s.errors.size(), host::kListedBadLines);
+  EXPECT_EQ(s.errors.back().line, 19);
+  EXPECT_EQ(s.commands.size(), 25u);
+}
+
 TEST(Script, NumbersLinesAndReportsEveryBadOne) {
   std::istringstream in(
       "# start\n"
@@ -135,6 +212,7 @@ TEST(Script, NumbersLinesAndReportsEveryBadOne) {
   EXPECT_EQ(s.commands[2].verb, Verb::dump);
   EXPECT_EQ(s.commands[2].line, 7);
   ASSERT_EQ(s.errors.size(), 2u);
+  EXPECT_EQ(s.bad_lines, 2u);
   EXPECT_EQ(s.errors[0].line, 4);
   EXPECT_EQ(s.errors[0].message, "unknown command 'jump'");
   EXPECT_EQ(s.errors[1].line, 6);

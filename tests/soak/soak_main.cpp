@@ -16,11 +16,13 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/game_runner.h"
+#include "platform/quote.h"
 #include "tests/soak/soak_session.h"
 
 #ifdef GAME_SANITIZE_BUILD
@@ -48,9 +50,10 @@ const char* kUsage =
     "usage: game_soak [--first-seed S] [--sessions N] [--jobs J] [--out DIR] [--hang-seconds H]\n"
     "                 [--playthroughs DIR]\n"
     "       game_soak --seed S\n"
-    "Runs the sessions of seeds S to S+N-1 (default 1 to 100) in J worker processes (default: one a\n"
-    "core) and prints a summary. A failing session writes DIR/seed-S.script (default DIR:\n"
-    "soak-failures), a host script that replays it. --seed runs one session and prints its script.\n"
+    "Runs the sessions of seeds S to S+N-1 (default 1 to 100) in J worker processes (default:\n"
+    "$GAME_JOBS, else one a core) and prints a summary. A failing session writes DIR/seed-S.script\n"
+    "(default DIR: soak-failures), a host script that replays it. --seed runs one session and\n"
+    "prints its script.\n"
     "Exit status: 0 when every session passed, 1 when one failed, 2 for bad arguments.\n";
 
 bool whole(const char* text, std::uint64_t& out) {
@@ -62,22 +65,56 @@ bool whole(const char* text, std::uint64_t& out) {
   return true;
 }
 
-bool parse(int argc, char** argv, Options& o) {
+// A job count from 1 to 512, from --jobs or GAME_JOBS (`what`); false with `error` naming it.
+bool job_count(const std::string& what, const char* text, int& out, std::string& error) {
+  std::uint64_t n = 0;
+  if (!whole(text, n) || n < 1 || n > 512) {
+    error = what + ": expects a whole number from 1 to 512, got " + platform::quoted(text);
+    return false;
+  }
+  out = static_cast<int>(n);
+  return true;
+}
+
+// Reads the arguments; false with `error` naming the first bad one.
+bool parse(int argc, char** argv, Options& o, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (i + 1 >= argc) return false;
+    static const std::set<std::string> kKnown = {"--first-seed", "--sessions", "--jobs", "--out",
+                                                 "--hang-seconds", "--playthroughs", "--seed"};
+    if (!kKnown.count(a)) {
+      error = "unknown argument " + platform::quoted(a);
+      return false;
+    }
+    if (i + 1 >= argc) {
+      error = a + " needs a value";
+      return false;
+    }
     const char* v = argv[++i];
     std::uint64_t n = 0;
-    if (a == "--out") o.out = v;
-    else if (a == "--playthroughs") o.playthroughs = v;
-    else if (!whole(v, n)) return false;
-    else if (a == "--first-seed") o.first = n;
-    else if (a == "--sessions") o.sessions = n;
-    else if (a == "--jobs" && n >= 1 && n <= 512) o.jobs = static_cast<int>(n);
-    else if (a == "--hang-seconds" && n >= 1) o.hang_seconds = static_cast<double>(n);
-    else if (a == "--seed") o.first = n, o.sessions = 1, o.one = true;
-    else return false;
+    if (a == "--out") {
+      o.out = v;
+    } else if (a == "--playthroughs") {
+      o.playthroughs = v;
+    } else if (a == "--jobs") {
+      if (!job_count(a, v, o.jobs, error)) return false;
+    } else if (!whole(v, n) || (a == "--hang-seconds" && n < 1)) {
+      error = a + ": expects a whole number" + (a == "--hang-seconds" ? " from 1" : "") + ", got " +
+              platform::quoted(v);
+      return false;
+    } else if (a == "--first-seed") {
+      o.first = n;
+    } else if (a == "--sessions") {
+      o.sessions = n;
+    } else if (a == "--hang-seconds") {
+      o.hang_seconds = static_cast<double>(n);
+    } else {  // --seed
+      o.first = n, o.sessions = 1, o.one = true;
+    }
   }
+  if (o.jobs == 0)
+    if (const char* env = std::getenv("GAME_JOBS"); env && *env && !job_count("GAME_JOBS", env, o.jobs, error))
+      return false;
   return true;
 }
 
@@ -302,8 +339,8 @@ void print_summary(const Summary& s, const Options& o, double wall) {
 
 int main(int argc, char** argv) {
   Options o;
-  if (!parse(argc, argv, o)) {
-    std::cerr << kUsage;
+  if (std::string error; !parse(argc, argv, o, error)) {
+    std::cerr << "game_soak: " << error << '\n' << kUsage;
     return 2;
   }
   const auto known = soak::load_playthroughs(o.playthroughs);
