@@ -2,6 +2,7 @@
 #include "host/run.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -210,7 +211,9 @@ TEST(HostRun, RefusesUnboundedAndBinaryScriptsInAFewLines) {
 // the fixture for the tests that follow.
 class CatalogueFixture {
  public:
-  explicit CatalogueFixture(const std::string& text) : path_(testing::TempDir() + "host_test_catalogue.txt") {
+  // One file per test process: ctest runs the tests of this file side by side.
+  explicit CatalogueFixture(const std::string& text)
+      : path_(testing::TempDir() + "host_test_catalogue_" + std::to_string(::getpid()) + ".txt") {
     platform::Engine::get().catalogue();
     if (const char* old = std::getenv("GAME_ASSET_CATALOGUE")) old_ = old;
     std::ofstream(path_) << text;
