@@ -18,8 +18,6 @@ using namespace school_bag;
 
 namespace {
 
-Vec2 DP(Vec2 v) { return Design_Point(v.x, v.y); }
-
 // What falls in each column of a wave: a school thing (1 to 10) or the bomb (0). Things 5 and 7
 // are in no pattern.
 constexpr int kBomb = 0;
@@ -56,27 +54,25 @@ std::string Two_Digits(int n) {
 void School_Bagpack_View::Make_Game() {
   Make_Sprite(this, {&Game_Backdrop, "school_bag_pack02-bg.png", {384, 512}, 0, false, true, 10});
   Make_Sprite(this, {&Timer_Frame, "timer.png", {384, 965.408264f}, 1.2f, false, false, 12});
-  const auto label = [this](Label*& member, const char* text, float size, float x) {
-    member = Label::make(text, "fonts/arial.ttf", size);
-    member->set_position(Design_Point(x, 972.619568f));
-    member->set_scale(Design_ScaleX(), Design_ScaleY() * 1.5f);
-    member->set_color({143, 31, 31});
-    member->set_visible(false);
-    add_child(member, 12);
+  constexpr platform::Color3 kDigits{143, 31, 31};
+  const Label_Row countdown[] = {
+      {.member = &Minutes_Label, .text = "00", .font = "fonts/arial.ttf", .size = 25, .at = {430, 972.619568f},
+       .scale = Vec2{1, 1.5f}, .shown = false, .z = 12, .color = kDigits},
+      {.member = &Colon_Label, .text = ":", .font = "fonts/arial.ttf", .size = 20, .at = {450, 972.619568f},
+       .scale = Vec2{1, 1.5f}, .shown = false, .z = 12, .color = kDigits},
+      {.member = &Seconds_Label, .text = "30", .font = "fonts/arial.ttf", .size = 25, .at = {472, 972.619568f},
+       .scale = Vec2{1, 1.5f}, .shown = false, .z = 12, .color = kDigits},
   };
-  label(Minutes_Label, "00", 25, 430);
-  label(Colon_Label, ":", 20, 450);
-  label(Seconds_Label, "30", 25, 472);
+  Make_Labels(this, countdown);
   Make_Sprite(this, {&Catcher_Bag, "bag.png", {384, -416}, 1, false, true, 10});
   Make_Sprite(this, {&Bomb_Sprite, "boom.png", {384, -416}, 1, false, true, 10});
-  for (int k = 0; k < 10; ++k)
-    Make_Sprite(this, {&School_Items[k], Series("bag_pack_use_0%d.png", k + 1).c_str(),
-                       {kColumns[k < 3 ? 0 : k < 6 ? 1 : 2], kTop}, 1, true, true, 10});
-  Bomb_Blast = Particles::make("new_bomb1.plist");
-  Bomb_Blast->set_position(Design_Point(kColumns[0], kTop));
-  Bomb_Blast->set_scale(Design_Scale());
-  Bomb_Blast->set_visible(false);
-  add_child(Bomb_Blast, 10);
+  // Things 1 to 3 wait above the first column, 4 to 6 above the second, 7 to 10 above the third.
+  Vec2 above[10];
+  for (int k = 0; k < 10; ++k) above[k] = {kColumns[k < 3 ? 0 : k < 6 ? 1 : 2], kTop};
+  Make_Series(this, {.members = School_Items, .format = "bag_pack_use_0%d.png", .at = {}, .per_axis = true,
+                     .z = 10, .places = above});
+  Make_Particle(this, {.member = &Bomb_Blast, .file = "new_bomb1.plist", .at = {kColumns[0], kTop}, .shown = false,
+                       .z = 10});
   const Sprite_Row retry[] = {
       {&Retry_Dimmer, "deckey_clean_bg.png", {384, 512}, 1, false, false, 16},
       {&Retry_Popup, "retry_popup.png", {384, 512}, 0, false, true, 16},

@@ -84,18 +84,16 @@ void School_Bagpack_View::Make_Room() {
   Child_Parts[3]->run(act::repeat_forever(
       act::sequence(act::blink(1, 1), act::delay(3), act::blink(1, 1), act::delay(3))));
   // The pieces worn first wait beside the child; the others wait hidden where the child will be.
-  for (int k = 0; k < 5; ++k)
-    Make_Sprite(this, {&Worn_Jeans[k], Series("use_j_0%d.png", k + 1).c_str(),
-                       k == 0 ? kJeansPlace + Vec2{800, 0} : kJeansPlace, 1, true, k == 0});
-  for (int k = 0; k < 5; ++k)
-    Make_Sprite(this, {&Worn_Tops[k], Series("use_t_0%d.png", k + 1).c_str(),
-                       k == 0 ? kTopPlace + Vec2{800, 0} : kTopPlace, 1, true, k == 0});
+  const Vec2 jeans[5] = {kJeansPlace + Vec2{800, 0}, kJeansPlace, kJeansPlace, kJeansPlace, kJeansPlace};
+  const Vec2 tops[5] = {kTopPlace + Vec2{800, 0}, kTopPlace, kTopPlace, kTopPlace, kTopPlace};
+  Make_Series(this, {.members = Worn_Jeans, .format = "use_j_0%d.png", .at = {}, .per_axis = true,
+                     .only_shown = 1, .places = jeans});
+  Make_Series(this, {.members = Worn_Tops, .format = "use_t_0%d.png", .at = {}, .per_axis = true,
+                     .only_shown = 1, .places = tops});
 }
 
 void School_Bagpack_View::Make_Shoes() {
-  Shoes_Layer = Layer::make();
-  Shoes_Layer->set_scale(0);
-  add_child(Shoes_Layer, 10);
+  Make_Layer(this, {.member = &Shoes_Layer, .scale = 0, .z = 10});
   Make_Sprite(Shoes_Layer, {&Shoes_Popup, "shoes_popup.png", {310.8f, 512}, 1, false, true, 10});
   Make_Sprite(this, {&Tool_Panel, "popup+side_panel.png", kToolPanelIn + kOffRight, 1, false, true, 10});
   Make_Sprite(Shoes_Layer, {&Shoe, "popup_shose.png", {298.8f, 425.5f}, 1, false, true, 10});
@@ -111,9 +109,8 @@ void School_Bagpack_View::Make_Shoes() {
   const Vec2 ticks[3] = {kSprayPanelIn, kFirstBrushIn, kBrushButtonIn};
   for (int k = 0; k < 3; ++k)
     Make_Sprite(this, {&Shoe_Ticks[k], "right_img.png", ticks[k] + Vec2{20, -20}, 1, false, false, 10});
-  for (int k = 0; k < 2; ++k)
-    Make_Sprite(this, {&Spray_Frames[k], Series("sprey_9%d.png", k + 1).c_str(), kSprayPanelIn, 1, false, false, 10,
-                       255, {0.85f, 0.5f}});
+  Make_Series(this, {.members = Spray_Frames, .format = "sprey_9%d.png", .at = kSprayPanelIn, .shown = false,
+                     .z = 10, .anchor = {0.85f, 0.5f}});
   Make_Sprite(this, {&Second_Brush, "use_brush_02.png", kBrushButtonIn, 1, false, false, 10});
 }
 
@@ -122,10 +119,10 @@ void School_Bagpack_View::Make_Outfit() {
   Outfit_Panel->set_scale(Design_ScaleX(), Design_ScaleY() * 1.3f);
   Make_Sprite(this, {&Tshirt_Tab, "t-shirt_button.png", {-416.0f, 647.2f}});
   Make_Sprite(this, {&Jeans_Tab, "jeans_button.png", {-416.0f, 474.1f}});
-  for (int k = 0; k < 5; ++k)
-    Make_Sprite(this, {&Jeans_Panels[k], Series("panel_J_0%d.png", k + 1).c_str(), {kPanelParkedX, kRows[k]}, 1, true});
-  for (int k = 0; k < 5; ++k)
-    Make_Sprite(this, {&Top_Panels[k], Series("panel_T_0%d.png", k + 1).c_str(), {kPanelParkedX, kRows[k]}, 1, true});
+  Vec2 parked[5];
+  for (int k = 0; k < 5; ++k) parked[k] = {kPanelParkedX, kRows[k]};
+  Make_Series(this, {.members = Jeans_Panels, .format = "panel_J_0%d.png", .at = {}, .per_axis = true, .places = parked});
+  Make_Series(this, {.members = Top_Panels, .format = "panel_T_0%d.png", .at = {}, .per_axis = true, .places = parked});
   Make_Sprite(this, {&Done_Button, "done.png", kDoneIn + kOffRight});
   Done_Button->set_global_z(1);
   Done_Button->run(act::repeat_forever(act::sequence(act::scale_to(0.5f, 0.9f), act::scale_to(0.5f, 1.0f))));
@@ -134,11 +131,14 @@ void School_Bagpack_View::Make_Outfit() {
 void School_Bagpack_View::Make_Zones_And_Bars() {
   Sandwich.Make_Zone();
   const Vec2 parked{3509.3f, 553.2f};
-  Spray_Probe = Make_Hit_Zone(this, parked, 1, 1, 10);
-  Brush_Probe = Make_Hit_Zone(this, parked, 1, 1, 10);
-  Dust_Probe = Make_Hit_Zone(this, parked, 1, 1, 10);
-  Shoe_Zone = Make_Hit_Zone(this, {396.8f, 439.0f}, 3.5f, 5, 10);
-  Catch_Probe = Make_Hit_Zone(this, kProbeHome, 3, 1, 10);
+  const Probe_Row probes[] = {
+      {&Spray_Probe, parked, {1, 1}, 10},
+      {&Brush_Probe, parked, {1, 1}, 10},
+      {&Dust_Probe, parked, {1, 1}, 10},
+      {&Shoe_Zone, {396.8f, 439.0f}, {3.5f, 5}, 10},
+      {&Catch_Probe, kProbeHome, {3, 1}, 10},
+  };
+  Make_Probes(this, probes);
   Progress_Back = Make_Progress_Back(this, {-454.4f, 603.0f});
   Spray_Bar = Make_Rub_Bar(this, kBarPlace);
   Brush_Bar = Make_Rub_Bar(this, kBarPlace);
