@@ -67,3 +67,48 @@ TEST(SchoolBagPlaythrough, FromTheMenuToItsEndAndBackToTheMenuForSeveralSeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+// With GOLDEN_RECORD_DIR set, plays the school bag from the menu, with one retry, back to the menu
+// and writes the session as a host script.
+TEST(SchoolBagPlaythrough, RecordsAGoldenPlaythrough) {
+  if (!Golden_Script::recording()) GTEST_SKIP() << "GOLDEN_RECORD_DIR is not set";
+  Golden_Script script;
+  School_Bag p({.java = false, .seed = 1}, false);
+  open_tile(p.game, 9);
+  ASSERT_EQ(running_scene(), "School_Bagpack_View");
+  p.Take_Over();
+  p.Play(Catching::one_retry);
+  ASSERT_EQ(p.retries, 1);
+  p.tap(p.h.find_one("next0.png"));
+  p.wait(1);
+  ASSERT_EQ(running_scene(), "Level_Screen");
+  script.save("school_bag", 1, "The school bag from the menu, the catching game with one retry to the outfit, back to the menu");
+  level_count = 0;
+  which_level = 0;
+  Action_Var = 0;
+}
+
+TEST(SchoolBagPlaythrough, TheHostScriptPlaysTheSchoolBagBackToTheMenu) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  const int code = host::host_main({"--no-java", "--trace", HOST_SCRIPTS_DIR "/school_bag.txt"}, in, out, err);
+  ASSERT_EQ(code, host::kExitDone) << err.str();
+  EXPECT_EQ(err.str(), "");
+  const std::string trace = out.str();
+  EXPECT_EQ(trace.find("\"kind\":\"missing_asset\""), std::string::npos);
+  EXPECT_EQ(trace.find("\"error\""), std::string::npos);
+  const std::size_t bag = trace.find("\"name\":\"School_Bagpack_View\"");
+  const std::size_t cheer = trace.rfind("cheer.mp3\"");
+  const std::size_t menu = trace.rfind("\"name\":\"Level_Screen\"");
+  ASSERT_NE(bag, std::string::npos);
+  EXPECT_LT(bag, cheer);
+  EXPECT_LT(cheer, menu);
+  EXPECT_NE(menu, std::string::npos);
+  level_count = 0;
+  which_level = 0;
+  Action_Var = 0;
+}
+
+}  // namespace
