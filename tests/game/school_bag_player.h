@@ -82,27 +82,38 @@ struct School_Bag : game_test::Activity_Player {
     return out;
   }
 
-  // From the room to the end of the catching game: the bag tapped, the game played to 00:00,
-  // and the lunch box ready.
-  void Catch(Catching how = Catching::avoid_bombs) {
+  // Opens the catching game and waits till the bag is up.
+  void Open_Game() {
     if (now() < 0.1) at(0.1);
     tap(v->School_Bag);
-    wait(2.05);  // the bag is up
-    bool want_bombs = how == Catching::one_retry;
-    while (step() != 10) {
-      if (step() == 3) {
-        // The popup: its button grows in 2 s.
-        h.up({v->Catch_Probe->position().x, kFingerY});
-        wait(2.05);
-        tap(v->Retry_Button);
-        game.frames(1);
-        ++retries;
-        want_bombs = false;
-        continue;
-      }
+    wait(2.05);
+  }
+  // Plays the catching game, a frame at a time, until `done` holds or the game is over; the
+  // finger stays down.
+  template <class Done>
+  void Catch_Until(Done done, bool want_bombs) {
+    while (step() != 10 && !done()) {
       if (step() == 1) h.down(centre(v->Catcher_Bag));
       game.frames(1);
       if (step() == 2) h.move({Aim(want_bombs), kFingerY});
+    }
+  }
+
+  // From the room to the end of the catching game: the bag tapped, the game played to 00:00,
+  // and the lunch box ready.
+  void Catch(Catching how = Catching::avoid_bombs) {
+    Open_Game();
+    bool want_bombs = how == Catching::one_retry;
+    while (step() != 10) {
+      Catch_Until([this] { return step() == 3; }, want_bombs);
+      if (step() != 3) break;
+      // The popup: its button grows in 2 s.
+      h.up({v->Catch_Probe->position().x, kFingerY});
+      wait(2.05);
+      tap(v->Retry_Button);
+      game.frames(1);
+      ++retries;
+      want_bombs = false;
     }
     h.up({v->Catch_Probe->position().x, kFingerY});
     wait(3.2);  // GenVar_38

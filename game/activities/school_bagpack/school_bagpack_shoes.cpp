@@ -60,7 +60,10 @@ void School_Bagpack_View::Spray_Move() {
 }
 
 void School_Bagpack_View::Let_Go_Of_Spray() {
+  // Stopping the blink stops all the frames run, the held frame's way home with it: that way
+  // starts again.
   Spray.Stop();
+  Spray_Frames[0]->run(act::sequence(act::move_to(0.5f, DP(kSprayPanelIn)), act::hide()));
   Follower_Home(Spray_Frames[1], kSprayPanelIn);
   Stop_Loop(Spray_Sound_Id);
 }

@@ -161,7 +161,8 @@ void School_Bagpack_View::Add_School_Steps() {
       // The catching game.
       Tap_Step{.ready = 0, .target = &School_Bag, .busy = 1, .then = Own(&School_Bagpack_View::Open_Game)},
       Drag_Step{.ready = 1, .grip = &Catcher_Bag, .holding = 2, .target = nullptr, .landed = 0,
-                .home = {.to = kBagHome}, .moving = Own(&School_Bagpack_View::Catch_Move),
+                .home = {.to = kBagHome}, .picked = [this] { Catch_Probe->stop_all_actions(); },
+                .moving = Own(&School_Bagpack_View::Catch_Move),
                 .returned = Own(&School_Bagpack_View::Bag_Let_Go),
                 .probe = &Catch_Probe, .probe_offset = {0, 60}},
       Tap_Step{.ready = 3, .target = &Retry_Button, .busy = 1, .sound = kWoodClick,
