@@ -164,7 +164,11 @@ void Wobble(Node* picture) {
 namespace {
 constexpr const char* kOnItsWayHome = "Return_Home";
 constexpr const char* kShowAfterReturn = "Show_After_Return";
+constexpr const char* kOnItsWayIn = "Coming_In";
 }  // namespace
+
+void Coming_In(Node* item, float seconds) { item->schedule_once(kOnItsWayIn, [](float) {}, seconds); }
+bool Is_Coming_In(const Node* item) { return item->is_scheduled(kOnItsWayIn); }
 
 void Return_Home(Node* item, Vec2 home, bool eased, const char* sound, bool hides, Node* partner) {
   Play_Effect(sound);

@@ -99,6 +99,10 @@ void Return_Home(platform::Node* item, platform::Vec2 home, bool eased = true, c
 // everything else it runs), one that is not keeps what it runs; the item shows in the hand and
 // its partner, if any, hides, with a pending re-show cancelled.
 void Pick_Up(platform::Node* item, platform::Node* partner = nullptr);
+// An item on its way into its place (a bag rising, a tool sliding in) for `seconds`: a drag row
+// takes it only once it is there.
+void Coming_In(platform::Node* item, float seconds);
+bool Is_Coming_In(const platform::Node* item);
 // A picture that goes with a held item (a pump bulb, a sponge's foam, a spray's second frame):
 // home with the item in 0.5 s, without a sound of its own, hidden at the end. Taken again with
 // the item on its way, it stops where it is and shows in the hand, as `Pick_Up` does.

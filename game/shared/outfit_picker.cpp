@@ -57,8 +57,7 @@ void Outfit_Picker::Choose(int tab, int k) {
   const Outfit_Tab& t = setup_.tabs[tab];
   for (int i = 1; i <= 5; ++i) t.worn[i - 1]->set_visible(i == k);
   if (const char* extra = t.extra_sounds[k - 1]) Play_Effect(extra);
-  const Vec2 at = t.burst_at;
-  owner_->schedule_once(t.burst_method, [owner = owner_, at](float) { owner->Sparkle_Burst(at, 0.5f, 0.25f); }, 0.1f);
+  if (t.schedule_burst) t.schedule_burst(0.1f);
 }
 
 void Outfit_Picker::Done() {

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "game/frame/steps.h"
@@ -21,9 +20,8 @@ struct Outfit_Tab {
   std::array<platform::Sprite*, 5> icons{};
   std::array<platform::Sprite*, 5> worn{};  // all at one point on the character
   std::array<const char*, 5> extra_sounds{};  // played right after the click, or none
-  // The burst 0.1 s after a piece is chosen: scheduled under this method name, at this point.
-  std::string burst_method;
-  platform::Vec2 burst_at;
+  // Schedules the activity's burst method for a chosen piece after the given delay.
+  std::function<void(float delay)> schedule_burst;
 };
 
 struct Outfit_Setup {

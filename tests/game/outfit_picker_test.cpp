@@ -47,8 +47,11 @@ class Dress_Activity : public Activity_Frame {
         t.worn[k - 1]->set_visible(k == (tab == 0 ? 4 : 5));
         t.extra_sounds[k - 1] = extras[tab][k - 1];
       }
-      t.burst_method = tab == 0 ? "Hair_ETC_Method" : "Lower_ETC_Method";
-      t.burst_at = tab == 0 ? Vec2{385.2f, 336.2f} : Vec2{388.8f, 267.7f};
+      if (tab == 0) {
+        t.schedule_burst = [this](float delay) { Schedule(&Dress_Activity::Hair_ETC_Method, delay); };
+      } else {
+        t.schedule_burst = [this](float delay) { Schedule(&Dress_Activity::Lower_ETC_Method, delay); };
+      }
     }
     Picker.emplace(this, s);
     Picker->continuation = [this] { ++continued; };
@@ -60,6 +63,11 @@ class Dress_Activity : public Activity_Frame {
 
   std::optional<Outfit_Picker> Picker;
   int continued = 0;
+
+  // The bursts of a chosen top and bottom, scheduled by the picker.
+  static constexpr Vec2 kBurstAt[2] = {{385.2f, 336.2f}, {388.8f, 267.7f}};
+  void Hair_ETC_Method(float) { Sparkle_Burst(kBurstAt[0], 0.5f, 0.25f); }
+  void Lower_ETC_Method(float) { Sparkle_Burst(kBurstAt[1], 0.5f, 0.25f); }
 
   const Outfit_Tab& tab(int t) const { return Picker->setup().tabs[t]; }
   // Which of a tab's pieces are worn, as a string of 0s and 1s.
@@ -185,7 +193,7 @@ TEST(OutfitPicker, AnIconPutsOnItsPieceWithItsSoundsAndABurst) {
     const auto bursts = d.game.harness().find("Gen_Par.plist");
     ASSERT_EQ(bursts.size(), bursts_before + 1);
     EXPECT_EQ(d.a->Last_Burst, bursts.back());
-    EXPECT_EQ(bursts.back()->position(), d.a->tab(c.tab).burst_at);
+    EXPECT_EQ(bursts.back()->position(), Dress_Activity::kBurstAt[c.tab]);
     EXPECT_FLOAT_EQ(bursts.back()->scale_x(), 0.5f);
   }
 }

@@ -369,6 +369,26 @@ TEST(Steps, APieceTakenAgainOnItsWayHomeStaysInTheHandAndItsPanelStaysHidden) {
   }
 }
 
+// A tool still on its way into its place takes no pick; once there it does.
+TEST(Steps, AToolOnItsWayInIsTakenOnlyOnceItIsThere) {
+  Play p;
+  p.a->Step_To(4);
+  Coming_In(p.a->Tool, 1);
+  platform::Harness& h = p.game.harness();
+  const Vec2 at = Harness::centre_of(p.a->Tool);
+  h.down(at);
+  EXPECT_EQ(p.a->GenVar, 4);
+  h.up(at);
+  p.game.seconds(0.9);
+  h.down(at);
+  EXPECT_EQ(p.a->GenVar, 4);
+  h.up(at);
+  p.game.seconds(0.15);
+  h.down(at);
+  EXPECT_EQ(p.a->GenVar, 5);
+  h.up(at);
+}
+
 TEST(Steps, FlaggedItemsAreTakenByTheirFlagsOnlyWhileTheStepIsTheirs) {
   Play p;
   platform::Harness& h = p.game.harness();

@@ -22,10 +22,10 @@ void Surgery_View::Make_Picker() {
   s.side_panel = Dress_Panel;
   s.done_button = Cert_Next;
   s.tabs[0] = {Top_Tab, Top_Icons, Worn_Tops, {"laughs2.mp3", nullptr, "laughs2.mp3", nullptr, "laughs2.mp3"},
-               "Hair_ETC_Method", {385.199188f, 336.225464f}};
+               [this](float delay) { Schedule(&Surgery_View::Hair_ETC_Method, delay); }};
   s.tabs[1] = {Bottom_Tab, Bottom_Icons, Worn_Bottoms,
-               {"laughs-08.mp3", nullptr, "laughs-50.mp3", nullptr, "laughs2.mp3"}, "Lower_ETC_Method",
-               {388.799164f, 267.718475f}};
+               {"laughs-08.mp3", nullptr, "laughs-50.mp3", nullptr, "laughs2.mp3"},
+               [this](float delay) { Schedule(&Surgery_View::Lower_ETC_Method, delay); }};
   Picker.emplace(this, s);
   // The certificate comes in as the picker leaves, with the frame's next button.
   Picker->continuation = [this] {
@@ -70,3 +70,6 @@ void Surgery_View::Sticker_Change(float) {
   Sparkle_Burst(s.burst, 0.25f, 0.01f);
   Card_Stickers[Sticker_Count - 1]->set_visible(true);
 }
+
+void Surgery_View::Hair_ETC_Method(float) { Sparkle_Burst({385.199188f, 336.225464f}, 0.5f, 0.25f); }
+void Surgery_View::Lower_ETC_Method(float) { Sparkle_Burst({388.799164f, 267.718475f}, 0.5f, 0.25f); }

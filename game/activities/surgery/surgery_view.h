@@ -32,6 +32,9 @@ class Surgery_View : public Activity_Frame {
   void Color_Change(float dt);
   void Pattern_Change(float dt);
   void Sticker_Change(float dt);
+  // The outfit picker's bursts at the worn top and bottom.
+  void Hair_ETC_Method(float dt);
+  void Lower_ETC_Method(float dt);
 
   using Sprite = platform::Sprite;
   template <std::size_t N>

@@ -1,0 +1,174 @@
+// Steps 57 to 69: the shoes' popup with the spray, the brush and the dust brush, each filling its
+// own bar by rubbing; then the child slides in and is dressed in the outfit picker, whose done
+// button ends the activity.
+#include "game/activities/school_bagpack/school_bagpack_tables.h"
+#include "game/activities/school_bagpack/school_bagpack_view.h"
+#include "game/app/globals.h"
+#include "game/app/sounds.h"
+#include "platform/action.h"
+#include "platform/audio.h"
+
+using namespace platform;
+using namespace school_bag;
+
+namespace {
+
+// A tool's loop: started at the pick-up, paused at once unless it plays from the start.
+EffectId Start_Loop(const char* file, bool paused) {
+  Audio& audio = Audio::get();
+  const EffectId id = audio.effect_play(file, true, 1, 0, 1);
+  if (paused) audio.effect_pause(id);
+  return id;
+}
+
+void Stop_Loop(EffectId id) { Audio::get().effect_stop(id); }
+
+Act By_After(float delay, Vec2 by) { return act::sequence(act::delay(delay), act::move_by(1, DP(by))); }
+
+// The bar's frame goes off with a finished bar and comes back under the next one.
+void Next_Bar(Sprite* back, ProgressBar* done) {
+  back->run(act::sequence(act::move_by(1, DP({-500, 0})), act::move_by(1, DP({500, 0}))));
+  done->run(act::move_by(1, DP({-500, 0})));
+}
+
+}  // namespace
+
+// ---- step 57: the popup ----
+
+void School_Bagpack_View::Open_Shoes() {
+  Shoes_Layer->run(act::scale_to(1, 1));
+  for (Sprite* s : {Tool_Panel, Spray_Panel, First_Brush, Brush_Button}) s->run(act::move_by(1, DP({-500, 0})));
+  Progress_Back->run(act::move_by(1, DP({500, 0})));
+  Play_Effect("tool_aayu.mp3");
+}
+
+// ---- steps 58 to 60: the spray ----
+
+// The two frames take turns in the hand from 0.01 s after the pick; none shows before.
+void School_Bagpack_View::Take_Spray() {
+  Spray.Stop();
+  Follower_Taken(Spray_Frames[1]);
+  for (Sprite* frame : Spray_Frames) frame->set_visible(false);
+  Spray.Start_After(0.01f);
+  Spray_Sound_Id = Start_Loop("cleaningSpray.mp3", false);
+  Play_Click();
+}
+
+void School_Bagpack_View::Spray_Move() {
+  Spray_Frames[1]->set_position(Spray_Frames[0]->position());
+  Rub_Progress(Spray_Task, Spray_Probe->bounding_box());
+}
+
+void School_Bagpack_View::Let_Go_Of_Spray() {
+  // Stopping the blink stops all the frames run, the held frame's way home with it: that way
+  // starts again.
+  Spray.Stop();
+  Spray_Frames[0]->run(act::sequence(act::move_to(0.5f, DP(kSprayPanelIn)), act::hide()));
+  Follower_Home(Spray_Frames[1], kSprayPanelIn);
+  Stop_Loop(Spray_Sound_Id);
+}
+
+void School_Bagpack_View::Spray_Done() {
+  Step_To(60);
+  Spray_Liquid->set_opacity(255);
+  Spray_Probe->set_position(DP({2000, 2000}));
+  Spray.Stop();
+  for (Sprite* frame : Spray_Frames) frame->run(act::sequence(act::move_to(1, DP(kSprayPanelIn)), act::hide()));
+  Stop_Loop(Spray_Sound_Id);
+  Next_Bar(Progress_Back, Spray_Bar);
+  Shoe_Ticks[0]->run(After(1, act::show()));
+  Schedule(&Activity_Frame::Etc_Method, 1);
+  Stop_Hint();
+  Hint_After(1);
+}
+
+// ---- steps 61 to 63: the brush ----
+
+void School_Bagpack_View::Take_Brush() {
+  Brush_Sound_Id = Start_Loop("towel.mp3", true);
+  Play_Click();
+}
+
+void School_Bagpack_View::Brush_Move() { Rub_Progress(Brush_Task, Brush_Probe->bounding_box()); }
+
+void School_Bagpack_View::Let_Go_Of_Brush() { Stop_Loop(Brush_Sound_Id); }
+
+void School_Bagpack_View::Brush_Done() {
+  Step_To(63);
+  Spray_Liquid->set_opacity(0);
+  Brush_Probe->set_position(DP({2000, 2000}));
+  First_Brush->run(act::move_to(1, DP(kFirstBrushIn)));
+  Shoe_Ticks[1]->run(After(1, act::show()));
+  Stop_Loop(Brush_Sound_Id);
+  Next_Bar(Progress_Back, Brush_Bar);
+  Schedule(&Activity_Frame::Etc_Method, 1);
+  Stop_Hint();
+  Hint_After(1);
+}
+
+// ---- steps 64 to 66: the dust brush, and the change to the dress-up ----
+
+void School_Bagpack_View::Take_Dust_Brush() {
+  Dust_Sound_Id = Start_Loop("towel_face_clean.mp3", true);
+  Play_Click();
+}
+
+void School_Bagpack_View::Dust_Move() { Rub_Progress(Dust_Task, Dust_Probe->bounding_box()); }
+
+void School_Bagpack_View::Let_Go_Of_Dust_Brush() { Stop_Loop(Dust_Sound_Id); }
+
+void School_Bagpack_View::Shoes_Done() {
+  Step_To(66);
+  for (Sprite* spot : Dust_Spots) spot->set_opacity(0);
+  Dust_Probe->set_position(DP({2000, 2000}));
+  Second_Brush->run(act::sequence(act::move_to(1, DP(kBrushButtonIn)), act::hide()));
+  const Act tick_out = act::sequence(act::delay(1), act::show(), act::delay(1), act::move_by(1, DP({500, 0})));
+  for (Sprite* s : {Brush_Button, Shoe_Ticks[2], Shoe_Ticks[1], Shoe_Ticks[0]}) s->run(tick_out);
+  Stop_Loop(Dust_Sound_Id);
+  for (Sprite* s : {First_Brush, Spray_Panel, Tool_Panel}) s->run(By_After(2, {500, 0}));
+  Shoes_Layer->run(act::sequence(act::delay(2), act::scale_to(1, 0)));
+  Shoes->run(act::sequence(act::delay(3), act::hide()));
+  Progress_Back->run(act::move_by(1, DP({-500, 0})));
+  Dust_Bar->run(act::move_by(1, DP({-500, 0})));
+  for (Sprite* s : Child_Parts) s->run(By_After(3, {-800, 0}));
+  Worn_Jeans[0]->run(By_After(3, {-800, 0}));
+  Worn_Tops[0]->run(By_After(3, {-800, 0}));
+  for (Sprite* s : {Tshirt_Tab, Jeans_Tab}) s->run(By_After(4, {500, 0}));
+  Outfit_Panel->run(By_After(4, {-500, 0}));
+  for (Sprite* s : Top_Panels) s->run(By_After(4, {-500, 0}));
+  Done_Button->run(By_After(4, {-500, 0}));
+  Schedule(Effect_Method::ToolBack_Sound, 3);
+  Schedule(Effect_Method::ToolCome_Sound, 4);
+  Schedule(&Activity_Frame::Etc_Method, 1);
+  Stop_Hint();
+}
+
+// ---- step 67: the outfit picker ----
+
+void School_Bagpack_View::Make_Picker() {
+  Outfit_Setup s;
+  s.ready = 67;
+  s.busy = 68;
+  s.rearm = 67;
+  s.rearm_after = 1;
+  s.done = 69;
+  s.done_after = 2.1f;
+  s.shown_x = kPanelShownX;
+  s.parked_x = kPanelParkedX;
+  s.first_row_y = kRows[0];
+  s.row_step = kRows[0] - kRows[1];
+  s.side_panel = Outfit_Panel;
+  s.done_button = Done_Button;
+  s.tabs[0] = {Tshirt_Tab, Top_Panels, Worn_Tops, {},
+               [this](float delay) { Schedule(&School_Bagpack_View::Hair_ETC_Method, delay); }};
+  s.tabs[1] = {Jeans_Tab, Jeans_Panels, Worn_Jeans, {},
+               [this](float delay) { Schedule(&School_Bagpack_View::Lower_ETC_Method, delay); }};
+  Picker.emplace(this, s);
+  Picker->continuation = [this] {
+    Bring_Next_Button();
+    Schedule(&Activity_Frame::View_End_Method, 1);
+  };
+}
+
+void School_Bagpack_View::Hair_ETC_Method(float) { Sparkle_Burst({366.0f, 485.0f}, 0.5f, 0.25f); }
+void School_Bagpack_View::Lower_ETC_Method(float) { Sparkle_Burst({379.2f, 247.0f}, 0.5f, 0.25f); }
