@@ -298,7 +298,10 @@ void Activity_Frame::Check_Row(std::size_t i) {
       Misuse(Row_Name(i) + ": a setter on a flag-keyed row is never armed");
   };
   if (const auto* t = std::get_if<Tap_Step>(&steps_[i])) flagged_setter(t->key, t->setter);
-  if (const auto* d = std::get_if<Drag_Step>(&steps_[i])) flagged_setter(d->key, d->setter);
+  if (const auto* d = std::get_if<Drag_Step>(&steps_[i])) {
+    flagged_setter(d->key, d->setter);
+    for (const Drag_Target& t : d->targets) flagged_setter(d->key, t.setter);
+  }
   if (const auto* r = std::get_if<Rub_Step>(&steps_[i])) {
     flagged_setter(r->key, r->setter);
     if (!r->task) Misuse(Row_Name(i) + ": a rubbing row without its task does nothing");
