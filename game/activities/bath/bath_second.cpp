@@ -156,7 +156,6 @@ void Bath_View::Pour_Soap() {
   Foam->set_position(DP(kTubSpongePlace));
   Tub_Ticks[0]->run(After(3.5f, act::show()));
   Bar_Slide_In(Progress_Back, 2.5f);
-  Schedule(&Activity_Frame::Etc_Method, 2.5f);
 }
 
 // Let go before the pour, the bottle turns back as it goes home.

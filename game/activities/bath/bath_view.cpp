@@ -247,14 +247,24 @@ void Bath_View::Add_Bath_Steps() {
   const auto began = [this](void (Bath_View::*fn)(Vec2)) { return [this, fn](Vec2 p) { (this->*fn)(p); }; };
   Add_Steps({
       // Cracks, stickers and toys.
-      Drag_Step{.ready = 0, .grip = &Tube_Button, .holding = 1, .target = nullptr, .landed = 0,
-                .home = {.to = kColumn[0], .eased = false, .hides = true}, .held = &Tube,
-                .moving = Own(&Bath_View::Crack_Tests), .probe = &Tube_Probe, .probe_offset = {-80, 40}},
+      // A crack hit ends the move: the test that finds both mended waits for a later move.
+      Drag_Step{.ready = 0, .grip = &Tube_Button, .holding = 1,
+                .home = {.to = kColumn[0], .eased = false, .hides = true}, .held = &Tube, .ends_move = true,
+                .probe = &Tube_Probe, .probe_offset = {-80, 40},
+                .targets = {{.node = &Crack_Rings[0], .landed = 2, .flag = &Crack_Flags[0], .then = [this] { Crack_Hit(0); }},
+                            {.node = &Crack_Rings[1], .landed = 2, .flag = &Crack_Flags[1], .then = [this] { Crack_Hit(1); }}}},
       Own_Step{.moved = [this](Vec2) { Cracks_Done(); }},
-      Tap_Step{.ready = 3, .target = &Sticker_Button, .busy = 4, .success = {.hint = 1}, .then = Own(&Bath_View::Open_Sticker_Panel)},
-      Own_Step{.began = began(&Bath_View::Pick_Sticker), .moved = began(&Bath_View::Drag_Sticker),
-               .ended = began(&Bath_View::Drop_Sticker)},
-      Tap_Step{.ready = 4, .target = &Done_Button, .busy = 20, .success = {.hint = 1.5f}, .then = Own(&Bath_View::Stickers_Done)},
+      Tap_Step{.ready = 3, .target = &Sticker_Button, .busy = 4, .success = {.hint = 1, .tool_come = 0.01f},
+               .then = Own(&Bath_View::Open_Sticker_Panel)},
+  });
+  // Every panel sticker under the finger is picked, the last one held.
+  for (int n = 1; n <= 5; ++n)
+    Add_Steps({Tap_Step{.ready = 0, .target = &Panel_Stickers[n - 1], .busy = 1, .then = [this, n] { Pick_Sticker(n); },
+                        .key = {&Sticker_Flags[n - 1], 4}}});
+  Add_Steps({
+      Own_Step{.moved = began(&Bath_View::Drag_Sticker), .ended = began(&Bath_View::Drop_Sticker)},
+      Tap_Step{.ready = 4, .target = &Done_Button, .busy = 20, .success = {.etc = 1, .hint = 1.5f, .tool_come = 0.01f},
+               .then = Own(&Bath_View::Stickers_Done)},
       Own_Step{.began = [this](Vec2 p) { if (GenVar == 21) Toy_Pulse->Pick(p); },
                .moved =
                    [this](Vec2 p) {
@@ -294,7 +304,7 @@ void Bath_View::Add_Bath_Steps() {
       Tap_Step{.ready = 36, .target = &Tub_Shadows[0], .busy = 37, .sound = "tool_aayu.mp3", .success = {.hint = 2},
                .then = Own(&Bath_View::Open_Tub)},
       Drag_Step{.ready = 37, .grip = &Soap_Bottle, .holding = 38, .target = &Tub_Dirt, .landed = 39,
-                .home = {.to = kBottlePlace}, .success = {.hint = 3.5f}, .picked = Own(&Bath_View::Take_Bottle),
+                .home = {.to = kBottlePlace}, .success = {.etc = 2.5f, .hint = 3.5f}, .picked = Own(&Bath_View::Take_Bottle),
                 .landed_then = Own(&Bath_View::Pour_Soap), .returned = Own(&Bath_View::Bottle_Turns_Back)},
       Rub_Step{.ready = 40, .grip = &Tub_Sponge, .holding = 41, .task = &Tub_Task, .done = 42,
                .home = {.to = kTubSpongePlace}, .loop = "brush_brushing_hair.mp3", .loop_id = &Scrub_Sound_Id,

@@ -138,14 +138,13 @@ class Bath_View : public Activity_Frame {
   void Add_Bath_Steps();
 
   // Cracks, stickers and toys (bath_first.cpp).
-  void Crack_Tests();
   void Crack_Hit(int k);
   void Cracks_Done();
   void Tube_Home();
-  void Cream1_ETC(float dt);
-  void Cream2_ETC(float dt);
+  // `Cream1_ETC` and `Cream2_ETC`: the burst over mended crack k.
+  void Cream_ETC(int k);
   void Open_Sticker_Panel();
-  void Pick_Sticker(platform::Vec2 point);
+  void Pick_Sticker(int n);
   void Stickers_Done();
   bool Sticker_Held() const;
   platform::Node* Current_Copy() const;
@@ -176,9 +175,6 @@ class Bath_View : public Activity_Frame {
   void Scrub_Complete();
   void Pipe_Placed();
 
-  // A crack was hit on this move, which ends its handling: the mended cracks are found on a
-  // later move.
-  bool Crack_Hit_Now = false;
   std::unique_ptr<Pulse_Items> Toy_Pulse;
   Spray_Blink Spray;
   Rub_Task Broom_Task, Mop_Task, Spray_Task, Sponge_Task, Tub_Task;
