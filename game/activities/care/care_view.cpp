@@ -252,13 +252,15 @@ void Care_View::Make_Steps() {
   const auto own = [this](void (Care_View::*m)()) { return Own(m); };
   // View A.
   Add_Steps({
-      Tap_Step{.ready = 0, .target = &Dirty_Diaper, .busy = 1, .sound = nullptr, .success = {.hint = 2},
+      Tap_Step{.ready = 0, .target = &Dirty_Diaper, .busy = 1, .sound = nullptr, .success = {.hint = 2, .tool_come = 1},
                .then = own(&Care_View::Take_Off_Diaper)},
       Drag_Step{.ready = 2, .grip = &Powder_Button, .holding = 3, .target = &Tool_Ring, .landed = 4,
-                .home = {kShakerHome, false, true}, .held = &Powder_Shaker, .success = {.hint = 7},
+                .home = {kShakerHome, false, true}, .held = &Powder_Shaker, .success = {.etc = 6, .hint = 7},
                 .landed_then = own(&Care_View::Powder)},
-      Tap_Step{.ready = 5, .target = &Diaper_Button, .busy = 6, .success = {.hint = 1}, .then = own(&Care_View::Open_Diaper_Panel)},
-      Tap_Step{.ready = 7, .target = &Done_Button, .busy = 9, .success = {.hint = 2}, .then = own(&Care_View::Diaper_Done),
+      Tap_Step{.ready = 5, .target = &Diaper_Button, .busy = 6, .success = {.hint = 1, .tool_come = 1},
+               .then = own(&Care_View::Open_Diaper_Panel)},
+      Tap_Step{.ready = 7, .target = &Done_Button, .busy = 9, .success = {.etc = 0.01f, .hint = 2},
+               .then = own(&Care_View::Diaper_Done),
                .ends_touch = true},
   });
   for (int k = 0; k < 5; ++k)
@@ -279,10 +281,11 @@ void Care_View::Make_Steps() {
                .home = {kOilyHandHome}, .loop = "rubbing_cream.mp3", .loop_id = &Body_Rub_Sound_Id,
                .first_sound = "crying1.mp3", .completed = own(&Care_View::Massage_Done), .done_sound = "laughs-50.mp3",
                .success = {.etc = 1, .hint = 4}, .probe = &Body_Probe},
-      Tap_Step{.ready = 19, .target = &Plane_Button, .busy = 20, .sound = nullptr, .success = {.hint = 16},
+      Tap_Step{.ready = 19, .target = &Plane_Button, .busy = 20, .sound = nullptr, .success = {.etc = 0.5f, .hint = 16},
                .then = own(&Care_View::Fly_Planes)},
       Tap_Step{.ready = 21, .target = &Socks[0], .busy = 22, .success = {.hint = 1}, .then = own(&Care_View::Take_Off_First_Sock)},
-      Tap_Step{.ready = 23, .target = &Socks[1], .busy = 24, .success = {.hint = 3}, .then = own(&Care_View::Take_Off_Second_Sock)},
+      Tap_Step{.ready = 23, .target = &Socks[1], .busy = 24, .success = {.hint = 3, .tool_come = 1},
+               .then = own(&Care_View::Take_Off_Second_Sock)},
       Rub_Step{.ready = 25, .grip = &Tissue_Box, .holding = 26, .task = &Dust_Task, .done = 27,
                .home = {kDustTissueHome, false, true}, .held = &Dust_Tissue, .loop = "towel.mp3",
                .loop_id = &Dust_Wipe_Sound_Id, .finish_tests = [this] { Rub_Finish_Tests(this, Dust_Finish); },
@@ -296,12 +299,12 @@ void Care_View::Make_Steps() {
                .success = {.etc = 1, .hint = 1, .tool_back = 1}, .probe = &Feet_Probe},
   });
   // The feather: its tip, 200 left of the finger, on the left foot's ring, or else the right's.
-  for (int foot = 0; foot < 2; ++foot)
-    Add_Steps({Drag_Step{.ready = 34, .grip = &Feather_Panel, .holding = 35, .target = &Foot_Rings[foot], .landed = 36,
-                         .home = {kFeatherHome, false, true}, .held = &Feather, .success = {.hint = 4},
-                         .landed_then = [this, foot] { Tickle(foot); }, .probe = &Feather_Probe,
-                         .probe_offset = {-200, 0}}});
+  const auto foot = [this](int k) {
+    return Drag_Target{.node = &Foot_Rings[k], .landed = 36, .then = [this, k] { Tickle(k); }, .success = {.hint = 4}};
+  };
   Add_Steps({
+      Drag_Step{.ready = 34, .grip = &Feather_Panel, .holding = 35, .home = {kFeatherHome, false, true},
+                .held = &Feather, .probe = &Feather_Probe, .probe_offset = {-200, 0}, .targets = {foot(0), foot(1)}},
       Own_Step{.moved = [this](Vec2) {
         if (Left_Foot_Flag == 1 && Right_Foot_Flag == 1) Both_Feet_Done();
       }},

@@ -25,7 +25,6 @@ void Care_View::Take_Off_Diaper() {
     button->run(After(1, Move_By(1, 500, 0)));
   Tool_Ring->run(After(2, act::show()));
   Schedule(&Care_View::Diaper_Animation, 0.01f);
-  Schedule(Effect_Method::ToolCome_Sound, 1);
 }
 
 // The shaker met the ring: it powders the baby for 7 s.
@@ -51,7 +50,6 @@ void Care_View::Powder() {
   Set_Diaper_Slots({0, 0, 0, 0, 0});
   Schedule_Repeat(Effect_Method::Powder_Sound, 1, 1, 1);
   Schedule_Repeat(Effect_Method::Powder_Sound2, 1, 1, 4);
-  Schedule(&Activity_Frame::Etc_Method, 6);
 }
 
 void Care_View::Open_Diaper_Panel() {
@@ -61,7 +59,6 @@ void Care_View::Open_Diaper_Panel() {
   for (Sprite* design : Diaper_Choices) design->run(Move_By(1, -500, 0));
   Done_Button->run(Move_By(1, -500, 0));
   Set_Diaper_Slots({0, 0, 0, 0, 0});
-  Schedule(Effect_Method::ToolCome_Sound, 1);
 }
 
 // The panel leaves and the nose starts to run.
@@ -74,7 +71,6 @@ void Care_View::Diaper_Done() {
   run(After(1, act::call([] { Play_Effect("tissue_blow_nose.mp3"); })));
   run(After(2, act::call([] { Play_Effect("crying1.mp3"); })));
   Progress_Back->run(Move_By(1, -500, 0));
-  Schedule(&Activity_Frame::Etc_Method, 0.01f);
 }
 
 // Design k shows its one slot on the skeleton, with its laugh and a burst; it can be changed

@@ -80,7 +80,6 @@ void Care_View::Fly_Planes() {
   Lips[0]->run(act::sequence(act::delay(2), act::hide(), act::delay(15), act::show()));
   Lips[1]->run(act::sequence(act::delay(2), act::show(), act::delay(15), act::hide()));
   Play_Click();
-  Schedule(&Activity_Frame::Etc_Method, 0.5f);
 }
 
 // ---- the socks and the feet popup ----
@@ -101,7 +100,6 @@ void Care_View::Take_Off_Second_Sock() {
     panel->run(After(2, Move_By(1, 0, 500)));
   Bar_Slide_In(Progress_Back, 2);
   for (Sprite* pointer : Dust_Pointers) pointer->run(After(3, act::show()));
-  Schedule(Effect_Method::ToolCome_Sound, 1);
 }
 
 // ---- the dust ----
@@ -114,6 +112,8 @@ void Care_View::Dust_Done() {
   Bar_Slide_Out(Progress_Back, Dust_Bar, 1);
   Feet_Oil_Hands[0]->run(After(1, Move_By(1, -500, 0)));
   Panel_Checks[0]->run(After(1, act::show()));
+  // The praise falls due with ToolBack_Sound and comes after it: this part of the tail is the
+  // dust's own, the hint the row's success.
   Schedule(Effect_Method::ToolBack_Sound, 1);
   Schedule(Effect_Method::ToolCome_Sound, 2);
   Schedule(&Activity_Frame::rendomsound, 1);
@@ -186,7 +186,5 @@ void Care_View::Both_Feet_Done() {
     check->run(act::sequence(act::delay(4), act::show(), Move_By(1, 0, -500)));
   Bring_Next_Button();
   Schedule(&Activity_Frame::View_End_Method, 6);
-  Schedule(&Activity_Frame::Etc_Method, 3);
-  Stop_Hint();
-  Hint_After(3);
+  Success_Tail({.etc = 3, .hint = 3});
 }
