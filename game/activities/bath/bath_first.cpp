@@ -22,21 +22,8 @@ constexpr Vec2 kCreamBursts[2] = {{236.399277f, 368.676178f}, {518.399109f, 353.
 
 // ---- cracks, steps 0 to 2 ----
 
-// While the tube is held: one hit at most per move, crack 1 first; a hit ends the handling of
-// the move, so the test that finds both cracks mended waits for a later move.
-void Bath_View::Crack_Tests() {
-  for (int k = 0; k < 2; ++k) {
-    if (Crack_Flags[k] != 0 || !Tube_Probe->bounding_box().meets(Crack_Rings[k]->bounding_box())) continue;
-    Crack_Hit(k);
-    return;
-  }
-}
-
+// The tube's probe met crack k's ring (the row has set its flag and the step, and played the drop).
 void Bath_View::Crack_Hit(int k) {
-  Crack_Flags[k] = 1;
-  Crack_Hit_Now = true;
-  Step_To(2);
-  Play_Effect(kDropSound);
   Crack_Rings[k]->set_position(Design_Point(2000, 2000));
   Crack_Rings[k]->set_visible(false);
   const Vec2 land = kTubeLands[k], stroke = kTubeStrokes[k];
@@ -45,27 +32,17 @@ void Bath_View::Crack_Hit(int k) {
                           act::move_to(1, Design_Point(kColumn[0].x, kColumn[0].y)), act::hide()));
   Crack_Patches[k]->run(After(0.5f, act::fade_in(1)));
   Schedule(Effect_Method::Cream_Sound, 0.5f);
-  if (k == 0) {
-    Schedule(&Bath_View::Cream1_ETC, 2);
-  } else {
-    Schedule(&Bath_View::Cream2_ETC, 2);
-  }
+  Schedule(&Bath_View::Cream_ETC, k, 2);
 }
 
-void Bath_View::Cream1_ETC(float) { Sparkle_Burst(kCreamBursts[0], 0.25f, 0.25f); }
-void Bath_View::Cream2_ETC(float) { Sparkle_Burst(kCreamBursts[1], 0.25f, 0.25f); }
+void Bath_View::Cream_ETC(int k) { Sparkle_Burst(kCreamBursts[k], 0.25f, 0.25f); }
 
 void Bath_View::Cracks_Done() {
-  if (Crack_Hit_Now) {
-    Crack_Hit_Now = false;
-    return;
-  }
   if (Crack_Flags[0] != 1 || Crack_Flags[1] != 1) return;
   Crack_Flags[0] = Crack_Flags[1] = 2;
   Done_Ticks[0]->run(After(3, act::show()));
   Schedule_Setter(3, 3.1f);
-  Stop_Hint();
-  Hint_After(3);
+  Success_Tail({.hint = 3});
 }
 
 
@@ -82,26 +59,18 @@ void Bath_View::Open_Sticker_Panel() {
   Done_Button->run(in);
   Sticker_Panel->run(in);
   for (Sprite* s : Panel_Stickers) s->run(in);
-  Schedule(Effect_Method::ToolCome_Sound, 0.01f);
 }
 
-void Bath_View::Pick_Sticker(Vec2 p) {
-  if (GenVar != 4) return;
-  for (int n = 1; n <= 5; ++n) {
-    Sprite* on_panel = Panel_Stickers[n - 1];
-    if (Sticker_Flags[n - 1] != 0 || !on_panel->bounding_box().contains(p)) continue;
-    Sticker_Flags[n - 1] = 1;
-    Selected_Sticker = n;
-    ++Sticker_Tag;
-    Sprite* copy = Sprite::make("use_sticker_0" + std::to_string(n) + ".png");
-    copy->set_position(on_panel->position());
-    copy->set_scale(Design_Scale());
-    copy->set_opacity(255);
-    add_child(copy, 5, Sticker_Tag);
-    Sticker_Copy = copy;
-    Play_Click();
-    Stop_Hint();
-  }
+// Sticker n picked (its row set its flag and clicked): a copy of it to drag.
+void Bath_View::Pick_Sticker(int n) {
+  Selected_Sticker = n;
+  ++Sticker_Tag;
+  Sprite* copy = Sprite::make("use_sticker_0" + std::to_string(n) + ".png");
+  copy->set_position(Panel_Stickers[n - 1]->position());
+  copy->set_scale(Design_Scale());
+  copy->set_opacity(255);
+  add_child(copy, 5, Sticker_Tag);
+  Sticker_Copy = copy;
 }
 
 void Bath_View::Stickers_Done() {
@@ -115,8 +84,6 @@ void Bath_View::Stickers_Done() {
   Basket_Back->run(in);
   Basket_Top->run(in);
   for (int k = 1; k <= 5; ++k) Toy_Pulse->TrashScale(k);
-  Schedule(Effect_Method::ToolCome_Sound, 0.01f);
-  Schedule(&Activity_Frame::Etc_Method, 1);
 }
 
 // No sticker counts as held before the first pick or after a drop.
@@ -155,13 +122,10 @@ void Bath_View::Clear_Sticker_Pick(int n) { Sticker_Flags[n - 1] = 0; }
 // ---- toys, steps 21 and 22 ----
 
 void Bath_View::Toys_Done() {
-  Step_To(22);
   const Act leave = After(1, act::ease_back_in(act::move_by(1, Design_Point(500, 0))));
   Basket_Back->run(leave);
   Basket_Top->run(leave);
   for (Sprite* toy : Toys) toy->run(leave);
   Bar_Slide_In(Progress_Back, 1);
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(2);
+  Succeed(22, {.etc = 1, .hint = 2});
 }

@@ -138,14 +138,13 @@ class Bath_View : public Activity_Frame {
   void Add_Bath_Steps();
 
   // Cracks, stickers and toys (bath_first.cpp).
-  void Crack_Tests();
   void Crack_Hit(int k);
   void Cracks_Done();
   void Tube_Home();
-  void Cream1_ETC(float dt);
-  void Cream2_ETC(float dt);
+  // `Cream1_ETC` and `Cream2_ETC`: the burst over mended crack k.
+  void Cream_ETC(int k);
   void Open_Sticker_Panel();
-  void Pick_Sticker(platform::Vec2 point);
+  void Pick_Sticker(int n);
   void Stickers_Done();
   bool Sticker_Held() const;
   platform::Node* Current_Copy() const;
@@ -156,23 +155,14 @@ class Bath_View : public Activity_Frame {
 
   // Floor, wall, tub and pipe (bath_second.cpp).
   void Take_Broom();
-  void Sweep();
   void Let_Go_Of_Broom();
   void BroomParticle_Method(float dt);
   void Broom_Complete();
   void Run_Shower();
-  void Take_Mop();
-  void Mop_Rub();
-  void Let_Go_Of_Mop();
   void Mop_Complete();
   void Take_Spray();
-  void Spray_Rub();
-  void Let_Go_Of_Spray();
   void Spot_Tests();
   void Spray_Complete();
-  void Take_Sponge();
-  void Sponge_Rub();
-  void Let_Go_Of_Sponge();
   void Liquid_Tests();
   void Sponge_Complete();
   void Open_Tub();
@@ -182,15 +172,10 @@ class Bath_View : public Activity_Frame {
   void LeftZoomLiquid_MethodStart(float dt);
   void LeftZoomLiquid_Method(float dt);
   void Take_Tub_Sponge();
-  void Tub_Rub();
-  void Let_Go_Of_Tub_Sponge();
   void Scrub_Complete();
   void Pipe_Placed();
 
-  // A crack was hit on this move, which ends its handling: the mended cracks are found on a
-  // later move.
-  bool Crack_Hit_Now = false;
   std::unique_ptr<Pulse_Items> Toy_Pulse;
   Spray_Blink Spray;
-  Rub_Task Broom_Task, Mop_Task, Spray_Task, Sponge_Task;
+  Rub_Task Broom_Task, Mop_Task, Spray_Task, Sponge_Task, Tub_Task;
 };

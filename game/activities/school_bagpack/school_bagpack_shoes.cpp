@@ -47,7 +47,7 @@ void School_Bagpack_View::Open_Shoes() {
 // The two frames take turns in the hand from 0.01 s after the pick; none shows before.
 void School_Bagpack_View::Take_Spray() {
   Spray.Stop();
-  Follower_Taken(Spray_Frames[1]);
+  Pick_Up(Spray_Frames[1]);
   for (Sprite* frame : Spray_Frames) frame->set_visible(false);
   Spray.Start_After(0.01f);
   Spray_Sound_Id = Start_Loop("cleaningSpray.mp3", false);
@@ -60,11 +60,9 @@ void School_Bagpack_View::Spray_Move() {
 }
 
 void School_Bagpack_View::Let_Go_Of_Spray() {
-  // Stopping the blink stops all the frames run, the held frame's way home with it: that way
-  // starts again.
+  // The blink stops before the row sends the held frame home.
   Spray.Stop();
-  Spray_Frames[0]->run(act::sequence(act::move_to(0.5f, DP(kSprayPanelIn)), act::hide()));
-  Follower_Home(Spray_Frames[1], kSprayPanelIn);
+  Go_Home(Spray_Frames[1], kSprayPanelIn, false, true);
   Stop_Loop(Spray_Sound_Id);
 }
 

@@ -172,9 +172,9 @@ void School_Bagpack_View::Add_School_Steps() {
   Add_Steps(Sandwich.Steps());
   Add_Steps({
       Drag_Step{.ready = 54, .grip = &Lunch_Box, .holding = 55, .target = &School_Bag, .landed = 56,
-                .home = {.to = kLunchBoxHome}, .hint = 1, .landed_then = Own(&School_Bagpack_View::Box_In_Bag)},
+                .home = {.to = kLunchBoxHome}, .success = {.hint = 1}, .landed_then = Own(&School_Bagpack_View::Box_In_Bag)},
       // The shoes.
-      Tap_Step{.ready = 57, .target = &Shoes, .busy = 58, .hint = 1, .then = Own(&School_Bagpack_View::Open_Shoes)},
+      Tap_Step{.ready = 57, .target = &Shoes, .busy = 58, .success = {.hint = 1}, .then = Own(&School_Bagpack_View::Open_Shoes)},
       Drag_Step{.ready = 58, .grip = &Spray_Panel, .holding = 59, .target = nullptr, .landed = 0,
                 .home = {.to = kSprayPanelIn, .eased = false, .hides = true}, .held = &Spray_Frames[0],
                 .pick_sound = nullptr, .picked = Own(&School_Bagpack_View::Take_Spray),
