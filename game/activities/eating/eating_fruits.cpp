@@ -13,15 +13,10 @@
 using namespace platform;
 using namespace eating;
 
-namespace {
-Vec2 D(Vec2 p) { return Design_Point(p.x, p.y); }
-}  // namespace
-
 void Eating_View::Start_Fruit_Game() {
-  Bubble->set_visible(false);
-  Fruit_Wish->set_visible(false);
-  for (Sprite* s : Request_Buttons) s->run(act::move_by(1, Design_Point(500, 0)));
-  const Act in = After(1, act::move_by(1, Design_Point(-500, 0)));
+  Bubble.Take_Away(fruits);
+  for (Sprite* s : Request_Buttons) s->run(act::move_by(1, DP(500, 0)));
+  const Act in = After(1, act::move_by(1, DP(-500, 0)));
   for (Sprite* s : Fruit_Buttons) s->run(in);
   for (int k = 0; k < 4; ++k) Label_Of(static_cast<Kind>(k))->run(in);
   Schedule(Effect_Method::ToolBack_Sound, 0.01f);
@@ -39,10 +34,10 @@ void Eating_View::Launch(Kind k) {
   Particles* sparkle = Fruit_Sparkles[k];
   fruit->set_visible(true);
   sparkle->set_visible(false);
-  const Act jump = act::jump_by(t.seconds, D(t.offset[side]), t.height[side], 1);
-  fruit->set_position(D(t.start[side]));
+  const Act jump = act::jump_by(t.seconds, DP(t.offset[side]), t.height[side], 1);
+  fruit->set_position(DP(t.start[side]));
   fruit->run(jump);
-  sparkle->set_position(D(t.start[side]));
+  sparkle->set_position(DP(t.start[side]));
   sparkle->run(jump);
 }
 
@@ -60,7 +55,7 @@ void Eating_View::Fruit_Tap(Vec2 p) {
     if (!fruit->bounding_box().contains(p)) continue;
     ++Count_Of(k);
     fruit->set_visible(false);
-    fruit->set_position(Design_Point(2000, 2000));
+    fruit->set_position(DP(2000, 2000));
     Particles* sparkle = Fruit_Sparkles[k];
     sparkle->stop_all_actions();
     sparkle->run(act::sequence(act::show(), act::delay(1), act::hide()));
@@ -96,13 +91,13 @@ void Eating_View::FruitsEnd_Method(float) {
   Laugh_After(1, "laughs2.mp3");
   for (Sprite* fruit : Flying_Fruits) {
     fruit->set_visible(false);
-    fruit->set_position(Design_Point(2000, 2000));
+    fruit->set_position(DP(2000, 2000));
   }
   Schedule(&Activity_Frame::View_End_Method, 1);
-  const Act out = act::move_by(1, Design_Point(500, 0));
+  const Act out = act::move_by(1, DP(500, 0));
   for (Sprite* s : Fruit_Buttons) s->run(out);
   for (int k = 0; k < 4; ++k) Label_Of(static_cast<Kind>(k))->run(out);
-  for (Sprite* s : Request_Buttons) s->run(After(1, act::move_by(1, Design_Point(-500, 0))));
+  for (Sprite* s : Request_Buttons) s->run(After(1, act::move_by(1, DP(-500, 0))));
   Schedule(&Eating_View::Happy_Animation, 0.01f);
   Schedule(&Eating_View::Normal_Animation, 2);
   Dim_Button(fruits, 2);

@@ -11,8 +11,7 @@ using namespace eating;
 
 namespace {
 
-Vec2 D(Vec2 p) { return Design_Point(p.x, p.y); }
-Act Slide(float delay, float dx) { return After(delay, act::move_by(1, Design_Point(dx, 0))); }
+Act Slide(float delay, float dx) { return After(delay, act::move_by(1, DP(dx, 0))); }
 
 }  // namespace
 
@@ -22,13 +21,13 @@ void Eating_View::Open_Chair_Popup() {
   Play_Effect("tool_aayu.mp3");
   Chair_Popup->run(act::scale_to(1, 1));
   for (Sprite* s : Part_Outlines) s->run(After(1, act::show()));
-  for (Sprite* s : Part_Buttons) s->run(act::move_by(1, Design_Point(-500, 0)));
+  for (Sprite* s : Part_Buttons) s->run(act::move_by(1, DP(-500, 0)));
 }
 
 void Eating_View::Part_Fitted(int k) {
   Part_Outlines[k]->run(After(1, act::hide()));
-  if (k < 2) Part_Zones[k]->set_position(Design_Point(2000, 2000));
-  Chair_Parts[k]->run(act::jump_to(1, D(kPartPlaces[k]), 150, 1));
+  if (k < 2) Part_Zones[k]->set_position(DP(2000, 2000));
+  Chair_Parts[k]->run(act::jump_to(1, DP(kPartPlaces[k]), 150, 1));
   Schedule(&Activity_Frame::Etc_Method, 1);
   if (k < 2) {
     Part_Ticks[k]->run(After(1, act::show()));
@@ -50,9 +49,9 @@ void Eating_View::Chair_Mended() {
 void Eating_View::Chair_Particle(float) { Sparkle_Burst({384.0f, 428.2f}, 1, -1); }
 
 void Eating_View::Baby_Seated() {
-  Part_Zones[2]->set_position(Design_Point(2000, 2000));
+  Part_Zones[2]->set_position(DP(2000, 2000));
   Laugh_After(1, "laughs-08.mp3");
-  Baby->run(act::spawn(act::jump_to(1, D(kBabySeat), 150, 1), act::scale_to(1, 0.75f)));
+  Baby->run(act::spawn(act::jump_to(1, DP(kBabySeat), 150, 1), act::scale_to(1, 0.75f)));
   for (Sprite* s : Mixer_Set) s->run(Slide(1, -300));
   Schedule(&Activity_Frame::Etc_Method, 1);
 }
@@ -78,11 +77,11 @@ void Eating_View::Open_Mixer() {
 void Eating_View::Driver_Round(float drop) {
   std::vector<Act> round;
   for (Vec2 p : kDriverPoints) {
-    round.push_back(act::jump_to(0.5f, D(p - Vec2{0, drop}), 50, 1));
-    round.push_back(act::move_by(0.75f, Design_Point(0, drop > 0 ? 20.0f : -20.0f)));
+    round.push_back(act::jump_to(0.5f, DP(p - Vec2{0, drop}), 50, 1));
+    round.push_back(act::move_by(0.75f, DP(0, drop > 0 ? 20.0f : -20.0f)));
     round.push_back(act::delay(0.25f));
   }
-  round.push_back(act::move_to(1, D(kDriverOnTable)));
+  round.push_back(act::move_to(1, DP(kDriverOnTable)));
   round.push_back(act::hide());
   for (Sprite* s : Held_Driver) s->run(act::sequence(round));
   Schedule_Repeat(&Eating_View::ScrewDriver_ShowHide, 1, 4, 0.5f);
@@ -93,12 +92,12 @@ void Eating_View::Driver_Round(float drop) {
   Schedule_Repeat(Effect_Method::PopupOpen_Sound, 1.5f, 3, 0.01f);
   Schedule_Repeat(Effect_Method::BoltRotate_Sound, 1.5f, 3, 0.5f);
   Schedule_Repeat(Effect_Method::BoltPut_Sound, 1.5f, 3, 2.5f);
-  Driver_Tool->run(act::sequence(act::delay(7), act::show(), act::move_by(1, Design_Point(500, 0))));
+  Driver_Tool->run(act::sequence(act::delay(7), act::show(), act::move_by(1, DP(500, 0))));
   Schedule(Effect_Method::ToolBack_Sound, 7);
 }
 
 void Eating_View::Unscrew() {
-  Driver_Probe->set_position(Design_Point(2000, 2000));
+  Driver_Probe->set_position(DP(2000, 2000));
   Screw_Ring->set_visible(false);
   Driver_Round(0);
   for (int s = 0; s < 4; ++s) {
@@ -107,7 +106,7 @@ void Eating_View::Unscrew() {
     f[0]->run(After(t, act::hide()));
     f[1]->run(act::sequence(act::delay(t), act::show(), act::delay(0.25f), act::hide()));
     f[2]->run(act::sequence(act::delay(t + 0.25f), act::show(), act::delay(0.5f),
-                            act::move_by(1, Design_Point(0, -800)), act::hide()));
+                            act::move_by(1, DP(0, -800)), act::hide()));
   }
 }
 
@@ -124,7 +123,7 @@ void Eating_View::Bolt3_ETC(float) { Bolt_Burst(2); }
 void Eating_View::Bolt4_ETC(float) { Bolt_Burst(3); }
 
 void Eating_View::Cover_Off() {
-  Back_Cover->run(act::move_by(1, Design_Point(-500, 0)));
+  Back_Cover->run(act::move_by(1, DP(-500, 0)));
   for (Sprite* s : Wire_Rings) s->run(After(1, act::show()));
   Schedule(Effect_Method::ToolBack_Sound, 0.01f);
 }
@@ -136,7 +135,7 @@ void Eating_View::Wire_Tap(int w, Vec2 p) {
   Wire_Rings[w]->set_visible(false);
   Play_Click();
   Stop_Hint();
-  Wire_Zones[w]->set_position(Design_Point(2222, 4444));
+  Wire_Zones[w]->set_position(DP(2222, 4444));
   Wires[w]->set_opacity(250);
   Wires[w]->run(act::rotate_to(1, 0));
   Schedule(&Activity_Frame::rendomsound, 0.25f);
@@ -157,14 +156,14 @@ void Eating_View::Wires_Release() {
   for (Wire w : {blue, green, red}) {
     if (Wire_Flags[w] != 1) continue;
     Wire_Flags[w] = 0;
-    Wire_Zones[w]->run(act::ease_back_out(act::move_to(0.5f, D(kWireZones[w]))));
+    Wire_Zones[w]->run(act::ease_back_out(act::move_to(0.5f, DP(kWireZones[w]))));
   }
 }
 
 void Eating_View::Cover_On() {
-  Back_Cover->run(act::move_by(1, Design_Point(500, 0)));
+  Back_Cover->run(act::move_by(1, DP(500, 0)));
   for (int s = 0; s < 4; ++s) {
-    Screw_Frames[s][2]->set_position(D(kScrews[s]));
+    Screw_Frames[s][2]->set_position(DP(kScrews[s]));
     Screw_Frames[s][2]->run(After(2, act::show()));
   }
   Driver_Tool->run(Slide(1, -500));
@@ -175,8 +174,8 @@ void Eating_View::Cover_On() {
 }
 
 void Eating_View::Screw_In() {
-  Screw_Probe->run(act::sequence(act::jump_to(0.5f, D(kScrews[0]), 50, 1), act::hide(),
-                                 act::move_by(0.75f, Design_Point(5000, 5000))));
+  Screw_Probe->run(act::sequence(act::jump_to(0.5f, DP(kScrews[0]), 50, 1), act::hide(),
+                                 act::move_by(0.75f, DP(5000, 5000))));
   Screw_Ring->set_visible(false);
   Driver_Round(20);
   for (int s = 0; s < 4; ++s) {

@@ -12,7 +12,7 @@ using namespace eating;
 namespace {
 // A picture that goes with a held item home, eased and left shown.
 void Eased_Follower_Home(Node* follower, Vec2 home) {
-  follower->run(act::ease_back_out(act::move_to(0.5f, Design_Point(home.x, home.y))));
+  follower->run(act::ease_back_out(act::move_to(0.5f, DP(home.x, home.y))));
   follower->schedule_once("Return_Home", [](float) {}, 0.5f);
 }
 }  // namespace
@@ -94,7 +94,7 @@ void Eating_View::Add_Eating_Steps() {
                 .moving =
                     [this] {
                       Drink_Glass[0]->set_position(Drink_Glass[2]->position());
-                      Drink_Glass[1]->set_position(Drink_Glass[2]->position() + Design_Point(-25, -100));
+                      Drink_Glass[1]->set_position(Drink_Glass[2]->position() + DP(-25, -100));
                     },
                 .landed_then = Own(&Eating_View::Chickoo_Drunk),
                 .returned =

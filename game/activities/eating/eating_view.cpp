@@ -66,22 +66,6 @@ const SetterCase kSetters[] = {
     {17, 16, 8.1f}, {19, 18, 1.1f}, {21, 20, 2.1f}, {25, 24, 8.1f},
 };
 
-Particles* Make_Particles(Node* parent, const char* file, Vec2 at, float factor, int z) {
-  Particles* p = Particles::make(file);
-  p->set_position(Design_Point(at.x, at.y));
-  p->set_scale(Design_Scale() * factor);
-  p->set_visible(false);
-  parent->add_child(p, z);
-  return p;
-}
-
-Layer* Make_Shrunk_Layer(Node* parent) {
-  Layer* layer = Layer::make();
-  layer->set_scale(0);
-  parent->add_child(layer, 0);
-  return layer;
-}
-
 }  // namespace
 
 Scene* Eating_View::make_scene() {
@@ -133,75 +117,88 @@ bool Eating_View::init() {
 void Eating_View::Make_Room() {
   Make_Sprite(this, {&Background, "Eating_View_bg.png", {384, 512}});
   Make_Sprite(this, {&Broken_Chair, "chair_bg.png", {384, 512}, 1, false, true, 0, 100});
-  Baby = Skeleton::make("Baby.json", "Baby.atlas", Design_Scale());
-  Baby->set_position(Design_Point(kBabyParked.x, kBabyParked.y));
-  Baby->set_scale(Design_ScaleX() * 0.5f, Design_ScaleY() * 0.5f);
-  add_child(Baby, 0);
-  Baby->play(0, "Normal_animation", true);
-  Baby->set_time_scale(0.2f);
+  Make_Skeleton(this, {&Baby, "Baby.json", "Baby.atlas", kBabyParked, {0.5f, 0.5f}, 0.2f, "Normal_animation"});
   Make_Sprite(this, {&Table, "table.png", {384, 512}});
 }
 
 void Eating_View::Make_Bubble() {
-  const Sprite_Row wishes[] = {
-      {&Bubble, "thinking_popup.png", {514.8f, 777.0f}, 1, false, false},
-      {&Fruit_Wish, "fruit_use_03.png", {522.0f, 790.5f}, 0.9f, false, false},
-      {&Chickoo_Wish[0], "corflik_milk_backside1.png", {513.6f, 791.0f}, 0.5f, true, false},
-      {&Chickoo_Wish[1], "corflik_milk_backside2.png", {502.0f, 775.8f}, 0.5f, true, false},
-      {&Chickoo_Wish[2], "corflik_milk_backside3.png", {513.6f, 791.0f}, 0.5f, true, false},
-      {&Milk_Wish[0], "bottle_milk_1.png", {513.6f, 801.0f}, 0.5f, true, false},
-      {&Milk_Wish[1], "bottle_milk_2.png", {513.6f, 801.0f}, 0.5f, true, false},
-      {&Milk_Wish[2], "bottle_milk_3.png", {513.6f, 801.0f}, 0.5f, true, false},
-      {&Radio_Wish, "redio.png", {513.6f, 786.0f}, 0.35f, false, false},
+  const Wish_Picture pictures[] = {
+      {fruits, "fruit_use_03.png", {522.0f, 790.5f}, 0.9f},
+      {chickoo, "corflik_milk_backside1.png", {513.6f, 791.0f}, 0.5f, true},
+      {chickoo, "corflik_milk_backside2.png", {502.0f, 775.8f}, 0.5f, true},
+      {chickoo, "corflik_milk_backside3.png", {513.6f, 791.0f}, 0.5f, true},
+      {milk, "bottle_milk_1.png", {513.6f, 801.0f}, 0.5f, true},
+      {milk, "bottle_milk_2.png", {513.6f, 801.0f}, 0.5f, true},
+      {milk, "bottle_milk_3.png", {513.6f, 801.0f}, 0.5f, true},
+      {radio, "redio.png", {513.6f, 786.0f}, 0.35f},
   };
-  Make_Sprites(this, wishes);
+  Bubble.Make(this, {.bubble_at = {514.8f, 777.0f}}, pictures);
 }
 
 void Eating_View::Make_Fruits() {
-  const char* const fruits[4] = {"fruit_use_04.png", "fruit_use_02.png", "fruit_use_01.png", "fruit_use_03.png"};
-  const char* const sparkles[4] = {"Apple_Particle.plist", "Berry_Particle.plist", "Grape.plist",
-                                   "Orange_Particle.plist"};
-  for (int k = 0; k < 4; ++k) Make_Sprite(this, {&Flying_Fruits[k], fruits[k], kFruitsParked});
-  for (int k = 0; k < 4; ++k) Fruit_Sparkles[k] = Make_Particles(this, sparkles[k], {6386.4f, 481.4f}, 1, 5000);
+  const Sprite_Row fruits[] = {{&Flying_Fruits[apple], "fruit_use_04.png", kFruitsParked},
+                               {&Flying_Fruits[berry], "fruit_use_02.png", kFruitsParked},
+                               {&Flying_Fruits[grape], "fruit_use_01.png", kFruitsParked},
+                               {&Flying_Fruits[orange], "fruit_use_03.png", kFruitsParked}};
+  Make_Sprites(this, fruits);
+  constexpr Vec2 kSparklesWait{6386.4f, 481.4f};
+  const Particle_Row sparkles[] = {
+      {&Fruit_Sparkles[apple], "Apple_Particle.plist", kSparklesWait, 1, false, false, 5000},
+      {&Fruit_Sparkles[berry], "Berry_Particle.plist", kSparklesWait, 1, false, false, 5000},
+      {&Fruit_Sparkles[grape], "Grape.plist", kSparklesWait, 1, false, false, 5000},
+      {&Fruit_Sparkles[orange], "Orange_Particle.plist", kSparklesWait, 1, false, false, 5000},
+  };
+  Make_Particles(this, sparkles);
 }
 
 void Eating_View::Make_Request_Column() {
-  const char* const buttons[5] = {"button_13.png", "button_15.png", "button_14.png", "button_11.png", "button_12.png"};
-  for (int r = 0; r < 5; ++r)
-    Make_Sprite(this, {&Request_Buttons[r], buttons[r], {kColumnX + 500, kColumnY[r]}, 1, false, true, 0, 100});
-  const char* const icons[4] = {"fruit_button_04.png", "fruit_button_03.png", "fruit_button_02.png",
-                                "fruit_button_01.png"};
-  for (int k = 0; k < 4; ++k) Make_Sprite(this, {&Fruit_Buttons[k], icons[k], {kColumnX + 500, kFruitButtonY[k]}});
-  for (int k = 0; k < 4; ++k) {
-    Label* label = Label::make("10", "fonts/arial.ttf", 30, {}, HAlign::left, VAlign::top);
-    const Vec2 at = Vec2{kColumnX + 500, kFruitButtonY[k]} + kLabelOffset;
-    label->set_position(Design_Point(at.x, at.y));
-    label->set_color({0, 0, 0});
-    add_child(label, 0);
-    Label_Of(static_cast<Kind>(k)) = label;
-  }
-  const Sprite_Row glass[] = {{&Drink_Glass[0], "corflik_milk_backside.png", kGlassHome, 1, false, false},
-                              {&Drink_Glass[1], "corflik_milk.png", kDrinkHome, 1, false, false, 0, 255, {0.5f, 0}},
-                              {&Drink_Glass[2], "corflik_top.png", kGlassHome, 1, false, false}};
+  const float x = kColumnX + 500;
+  const Sprite_Row buttons[] = {
+      {&Request_Buttons[fruits], "button_13.png", {x, kColumnY[fruits]}, 1, false, true, 0, 100},
+      {&Request_Buttons[chickoo], "button_15.png", {x, kColumnY[chickoo]}, 1, false, true, 0, 100},
+      {&Request_Buttons[chocolate], "button_14.png", {x, kColumnY[chocolate]}, 1, false, true, 0, 100},
+      {&Request_Buttons[milk], "button_11.png", {x, kColumnY[milk]}, 1, false, true, 0, 100},
+      {&Request_Buttons[radio], "button_12.png", {x, kColumnY[radio]}, 1, false, true, 0, 100},
+      // The counters, top to bottom: apple, berry, grape, orange.
+      {&Fruit_Buttons[apple], "fruit_button_04.png", {x, kFruitButtonY[apple]}},
+      {&Fruit_Buttons[berry], "fruit_button_03.png", {x, kFruitButtonY[berry]}},
+      {&Fruit_Buttons[grape], "fruit_button_02.png", {x, kFruitButtonY[grape]}},
+      {&Fruit_Buttons[orange], "fruit_button_01.png", {x, kFruitButtonY[orange]}},
+  };
+  Make_Sprites(this, buttons);
+  const auto label = [x](Label** member, Kind k) {
+    return Label_Row{.member = member, .text = "10", .font = "fonts/arial.ttf", .size = 30,
+                     .at = Vec2{x, kFruitButtonY[k]} + kLabelOffset, .color = {0, 0, 0}};
+  };
+  const Label_Row labels[] = {label(&Apple_Label, apple), label(&Berry_Label, berry), label(&Grape_Label, grape),
+                              label(&Orange_Label, orange)};
+  Make_Labels(this, labels);
+  const Sprite_Row glass[] = {
+      {&Drink_Glass[0], "corflik_milk_backside.png", kGlassHome, 1, false, false},
+      {&Drink_Glass[1], "corflik_milk.png", kDrinkHome, 1, false, false, 0, 255, {0.5f, 0}},
+      {&Drink_Glass[2], "corflik_top.png", kGlassHome, 1, false, false},
+      {&Feeding_Bottle[0], "bottle_milk.png", kBottleParked},
+      {&Feeding_Bottle[1], "milk_bottle_back.png", kBottleParked},
+      {&Feeding_Bottle[2], "milk_bottle_Top.png", kBottleParked},
+      {&Radio_Set, "redio.png", kRadioParked},
+  };
   Make_Sprites(this, glass);
-  const Sprite_Row bottle[] = {{&Feeding_Bottle[0], "bottle_milk.png", kBottleParked},
-                               {&Feeding_Bottle[1], "milk_bottle_back.png", kBottleParked},
-                               {&Feeding_Bottle[2], "milk_bottle_Top.png", kBottleParked},
-                               {&Radio_Set, "redio.png", kRadioParked}};
-  Make_Sprites(this, bottle);
-  Music_Notes = Make_Particles(this, "music_node_white.plist", {553.2f, 109.1f}, 2, 0);
+  Make_Particle(this, {&Music_Notes, "music_node_white.plist", {553.2f, 109.1f}, 2, false, false});
 }
 
 void Eating_View::Make_Chair_Popup() {
   Make_Sprite(this, {&Chair_Popup, "Chair_Popup.png", {340.8f, 463.3f}, 0});
-  for (int k = 0; k < 3; ++k)
-    Make_Sprite(this, {&Part_Buttons[k], Series("Chair_button_%d.png", k + 1).c_str(), kPartHomes[k] + Vec2{500, 0},
-                       1, true});
-  for (int k = 0; k < 3; ++k) Make_Sprite(this, {&Part_Ticks[k], "right_img.png", kPartTicks[k], 1, true, false});
-  for (int k = 0; k < 3; ++k)
-    Make_Sprite(this, {&Part_Outlines[k], Series("shadow_%d.png", k + 1).c_str(), kOutlines[k], 1, true, false});
-  for (int k = 0; k < 3; ++k)
-    Make_Sprite(this, {&Chair_Parts[k], Series("Chair_part_%d.png", k + 1).c_str(), kPartHomes[k], 1, true, false});
+  const Vec2 buttons[3] = {kPartHomes[0] + Vec2{500, 0}, kPartHomes[1] + Vec2{500, 0}, kPartHomes[2] + Vec2{500, 0}};
+  const Series_Row rows[] = {
+      {.members = Part_Buttons, .format = "Chair_button_%d.png", .at = {}, .per_axis = true, .places = buttons},
+      {.members = Part_Ticks, .format = "right_img.png", .at = {}, .per_axis = true, .shown = false,
+       .places = kPartTicks},
+      {.members = Part_Outlines, .format = "shadow_%d.png", .at = {}, .per_axis = true, .shown = false,
+       .places = kOutlines},
+      {.members = Chair_Parts, .format = "Chair_part_%d.png", .at = {}, .per_axis = true, .shown = false,
+       .places = kPartHomes},
+  };
+  Make_Series(this, rows);
 }
 
 void Eating_View::Make_Repair_Popup() {
@@ -230,23 +227,22 @@ void Eating_View::Make_Repair_Popup() {
   Wires[blue]->set_rotation(20);
   Wires[green]->set_rotation(75);
   Wires[red]->set_rotation(40);
-  Screw_Layer = Make_Shrunk_Layer(this);
+  Make_Layer(this, {&Screw_Layer, 0});
   for (int s = 0; s < 4; ++s)
-    for (int f = 0; f < 3; ++f)
-      Make_Sprite(Screw_Layer, {&Screw_Frames[s][f], Series("screw_%d.png", f + 1).c_str(), kScrews[s], 1, false,
-                                f == 0, 20});
+    Make_Series(Screw_Layer, {.members = Screw_Frames[s], .format = "screw_%d.png", .at = kScrews[s], .z = 20,
+                              .only_shown = 1});
   Screw_Ring = Make_Target_Ring(this, "IndicatorRound.png", {388.8f, 656.2f}, 20);
   const Sprite_Row driver[] = {
       {&Driver_Tool, "screw_driver_001.png", kDriverParked, 1, false, true, 20},
       {&Screw_Probe, "screw_3.png", {688.3f, 325.2f}, 1, false, false, 20},
-      {&Held_Driver[0], "screw_driver_001.png", {688.3f, 378.0f}, 1, false, false, 20},
-      {&Held_Driver[1], "screw_driver_002.png", {688.3f, 378.0f}, 1, false, false, 20},
   };
   Make_Sprites(this, driver);
+  Make_Series(this, {.members = Held_Driver, .format = "screw_driver_00%d.png", .at = {688.3f, 378.0f},
+                     .shown = false, .z = 20});
 }
 
 void Eating_View::Make_Milk_Popup() {
-  Milk_Popup = Make_Shrunk_Layer(this);
+  Make_Layer(this, {&Milk_Popup, 0});
   const Sprite_Row popup[] = {
       {&Popup_Backdrop, "milk_making_popup.png", {384, 512}},
       {&Popup_Milk, "bottle_milk.png", {249.6f, 329.9f}, 1, true, true, 0, 255, {0.5f, 0}},
@@ -258,20 +254,28 @@ void Eating_View::Make_Milk_Popup() {
   };
   Make_Sprites(Milk_Popup, popup);
   Popup_Milk->set_scale_y(0);
-  for (int k = 0; k < 14; ++k)
-    Make_Sprite(this, {&Pour_Frames[k], Series("Milk_animation_0%d.png", k + 1).c_str(), kPourPlace, 1, true, false});
+  // The pour: "Milk_animation_01.png" to "Milk_animation_014.png".
+  Make_Series(this, {.members = Pour_Frames, .format = "Milk_animation_0%d.png", .at = kPourPlace, .per_axis = true,
+                     .shown = false});
   Make_Sprite(this, {&Spoon_Powder, "spoon_powder.png", kPowderHome, 1, false, false});
 }
 
 void Eating_View::Make_Zones() {
-  for (Wire w : {blue, green, red}) Wire_Zones[w] = Make_Hit_Zone(this, kWireZones[w], 0.5f, 0.5f);
-  Driver_Probe = Make_Hit_Zone(this, {2339.8f, 452.4f}, 0.5f, 0.5f, 20);
-  for (int k = 0; k < 3; ++k) Part_Zones[k] = Make_Hit_Zone(this, kOutlines[k], 0.25f, 0.25f);
-  Chair_Zone = Make_Hit_Zone(this, {397.2f, 452.7f}, 8, 7);
-  Mouth_Zone = Make_Hit_Zone(this, {384.0f, 389.4f}, 1, 1);
-  Bottle_Mouth_Zone = Make_Hit_Zone(this, {249.6f, 491.3f}, 1, 1);
-  Tin_Zone = Make_Hit_Zone(this, {403.2f, 466.0f}, 0.25f, 0.25f);
-  Cap_Probe = Make_Hit_Zone(this, {160.8f, 355.2f}, 1, 1);
+  const Probe_Row zones[] = {
+      {&Wire_Zones[blue], kWireZones[blue], {0.5f, 0.5f}},
+      {&Wire_Zones[green], kWireZones[green], {0.5f, 0.5f}},
+      {&Wire_Zones[red], kWireZones[red], {0.5f, 0.5f}},
+      {&Driver_Probe, {2339.8f, 452.4f}, {0.5f, 0.5f}, 20},
+      {&Part_Zones[0], kOutlines[0], {0.25f, 0.25f}},
+      {&Part_Zones[1], kOutlines[1], {0.25f, 0.25f}},
+      {&Part_Zones[2], kOutlines[2], {0.25f, 0.25f}},
+      {&Chair_Zone, {397.2f, 452.7f}, {8, 7}},
+      {&Mouth_Zone, {384.0f, 389.4f}},
+      {&Bottle_Mouth_Zone, {249.6f, 491.3f}},
+      {&Tin_Zone, {403.2f, 466.0f}, {0.25f, 0.25f}},
+      {&Cap_Probe, {160.8f, 355.2f}},
+  };
+  Make_Probes(this, zones);
 }
 
 // ---- the baby's moods ----

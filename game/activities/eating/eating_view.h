@@ -10,6 +10,7 @@
 #include <array>
 
 #include "game/frame/activity_frame.h"
+#include "game/shared/thought_bubble.h"
 #include "platform/label.h"
 #include "platform/particles.h"
 #include "platform/skeleton.h"
@@ -64,11 +65,7 @@ class Eating_View : public Activity_Frame {
 
   // The requests.
   std::array<platform::Sprite*, 5> Request_Buttons{};
-  platform::Sprite* Bubble = nullptr;  // "thinking_popup.png"
-  platform::Sprite* Fruit_Wish = nullptr;
-  std::array<platform::Sprite*, 3> Chickoo_Wish{};
-  std::array<platform::Sprite*, 3> Milk_Wish{};
-  platform::Sprite* Radio_Wish = nullptr;
+  Thought_Bubble Bubble;  // its wishes are the requests
   std::array<platform::Sprite*, 3> Drink_Glass{};  // back, drink, top
   platform::Sprite* Mouth_Zone = nullptr;
   platform::Sprite* Radio_Set = nullptr;
@@ -168,7 +165,7 @@ class Eating_View : public Activity_Frame {
   void Bolt_Burst(int k);
 
   // The requests (eating_requests.cpp).
-  void Start_Request(Request r, int* var, std::initializer_list<platform::Sprite*> wishes);
+  void Start_Request(Request r, int* var);
   void Dim_Button(Request r, float after);
   void Glass_Taken();
   void Chickoo_Drunk();
