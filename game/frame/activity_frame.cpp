@@ -238,7 +238,7 @@ bool Activity_Frame::Walk_Drag(const Drag_Step& s, Phase phase, Vec2 p) {
   Sprite* held = *(s.held ? s.held : s.grip);
   switch (phase) {
     case Phase::began:
-      if (!Key_Is(s.key, s.ready) || !(*s.grip)->bounding_box().contains(p)) return false;
+      if (!Key_Is(s.key, s.ready) || !(*s.grip)->bounding_box().contains(p) || (s.when && !s.when())) return false;
       Key_To(s.key, s.holding);
       Pick_Up(held, s.home.partner ? *s.home.partner : nullptr);
       if (s.pick_sound) Play_Effect(s.pick_sound);

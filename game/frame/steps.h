@@ -67,7 +67,7 @@ struct Way_Home {
 // stops); each move puts `held` at the finger, runs `moving`, and when `held` meets `target` the
 // key becomes `landed`, `land_sound` plays, `landed_then` runs and the hint comes again after
 // `hint` s. A release while holding takes `held` home and the key back to `ready`, then runs
-// `returned`. With no `target` only the activity's own code lands it. A `probe` goes with the
+// `returned`. A `when` test, where given, must hold too for a pick. With no `target` only the activity's own code lands it. A `probe` goes with the
 // finger at `probe_offset` (a design vector) and is what meets the target instead of `held`.
 struct Drag_Step {
   int ready;
@@ -87,6 +87,7 @@ struct Drag_Step {
   Row_Setter setter{};      // armed at the landing
   Node_Ref probe = nullptr;
   platform::Vec2 probe_offset{};
+  std::function<bool()> when{};  // when given, a pick only while it holds (a tool still sliding in)
 };
 
 // Code of the activity that runs at its place in the walk whatever the step: finish and

@@ -23,7 +23,7 @@ namespace {
 // are dragged onto the zone in any order. At 30 a tap on the tool ends the touch at 31, though the
 // tool at 31 would take a tap to 32. At 40 a tap on A or on B leads to 41 and on with a setter of
 // its own row. At 50 the tool is dragged with a probe 200 below the finger, which is what must meet
-// the zone; its landing ends the move. An own row records the step value each touch finds there.
+// the zone; its landing ends the move. At 60 the tool is picked only while `Mode` is 1. An own row records the step value each touch finds there.
 class Toolkit_Activity : public Activity_Frame {
  public:
   static platform::Scene* make_scene() { return Make_Scene<Toolkit_Activity>("Toolkit_Activity"); }
@@ -65,6 +65,8 @@ class Toolkit_Activity : public Activity_Frame {
         Tap_Step{.ready = 40, .target = &B, .busy = 41, .setter = {43, 1}},
         Drag_Step{.ready = 50, .grip = &Tool, .holding = 51, .target = &Zone, .landed = 52, .home = {{200, 500}},
                   .ends_move = true, .probe = &Probe, .probe_offset = {0, -200}},
+        Drag_Step{.ready = 60, .grip = &Tool, .holding = 61, .target = &Zone, .landed = 62, .home = {{200, 500}},
+                  .when = [this] { return Mode == 1; }},
         Own_Step{.began = [this](Vec2) { walked.push_back(GenVar); },
                  .moved = [this](Vec2) { moves_walked.push_back(GenVar); }},
     });
@@ -235,6 +237,19 @@ TEST(Steps, AFailedDragGoesHomeAndShowsNoHint) {
   EXPECT_EQ(p.a->GenVar, 6);
   p.game.seconds(0.6);
   EXPECT_EQ(p.a->Last_Burst->scale(), 1.0f);
+}
+
+TEST(Steps, ADragWithAWhenTestIsPickedOnlyWhileItHolds) {
+  Play p;
+  p.a->Step_To(60);
+  const auto from = mark();
+  p.game.harness().drag(p.a->Tool, {600, 200}, 5);
+  EXPECT_EQ(p.a->GenVar, 60);
+  EXPECT_EQ(p.a->Tool->position(), (Vec2{200, 500}));
+  EXPECT_TRUE(effects_played(from).empty());
+  p.a->Mode = 1;
+  p.game.harness().drag(p.a->Tool, {600, 200}, 5);
+  EXPECT_EQ(p.a->GenVar, 62);
 }
 
 TEST(Steps, BurstsAndTheirPraise) {
