@@ -113,7 +113,8 @@ struct Feeding : game_test::Activity_Player {
     wait(5.6);  // the fruit request
   }
   // The fruit game: each fruit tapped at its box as its throw turns at the top, until the game
-  // ends. Returns the taps made.
+  // ends and the radio is asked for. Returns the taps made, also kept in `last_fruit_taps`.
+  int last_fruit_taps = 0;
   int Play_Fruits(double limit = 120) {
     tap(v->Request_Buttons[Eating_View::fruits]);
     std::array<float, 4> last{};
@@ -134,6 +135,7 @@ struct Feeding : game_test::Activity_Player {
         last[k] = y;
       }
     }
+    last_fruit_taps = taps;
     return taps;
   }
   void Play_Radio() {

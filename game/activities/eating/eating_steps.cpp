@@ -24,14 +24,16 @@ void Eating_View::Add_Eating_Steps() {
                      .held = &Chair_Parts[k], .hint = k < 2 ? 1.0f : 4.0f,
                      .landed_then = [this, k] { Part_Fitted(k); }};
   };
-  // The held screwdriver's second frame goes with the finger.
+  // The held screwdriver's second frame goes with the finger. The screwdriver answers only once
+  // it has slid in, after the ring over screw A has shown.
   const auto driver = [this](int ready, Sprite* const* probe, Vec2 offset, Hook landed) {
     return Drag_Step{.ready = ready, .grip = &Driver_Tool, .holding = ready + 1, .target = &Screw_Frames[0][0],
                      .landed = ready + 2,
                      .home = {.to = kDriverOnTable, .eased = false, .hides = true, .partner = &Driver_Tool},
                      .held = &Held_Driver[0], .hint = ready == 14 ? 8.0f : kNoHint,
                      .moving = [this] { Held_Driver[1]->set_position(Held_Driver[0]->position()); },
-                     .landed_then = std::move(landed), .probe = probe, .probe_offset = offset};
+                     .landed_then = std::move(landed), .probe = probe, .probe_offset = offset,
+                     .when = [this] { return Driver_Tool->running_actions() == 0; }};
   };
   const Step_Key chickoo_key{.flag = &ChickooVar, .during = 25};
   const Step_Key milk_key{.flag = &MilkVar, .during = 25};
