@@ -95,7 +95,8 @@ struct Feeding : game_test::Activity_Player {
     drag(v->Request_Buttons[Eating_View::chickoo], centre(v->Mouth_Zone));
     wait(5.1);  // the milk request
   }
-  void Make_Milk() {
+  // With `feed` false it stops when the feeding bottle is ready.
+  void Make_Milk(bool feed = true) {
     tap(v->Request_Buttons[Eating_View::milk]);
     wait(1.2);
     drag(v->Pour_Kettle, centre(v->Bottle_Mouth_Zone));
@@ -109,6 +110,7 @@ struct Feeding : game_test::Activity_Player {
     }
     drag(v->Popup_Cap, centre(v->Bottle_Mouth_Zone));
     wait(7.2);
+    if (!feed) return;
     drag(v->Feeding_Bottle[1], centre(v->Mouth_Zone));
     wait(5.6);  // the fruit request
   }

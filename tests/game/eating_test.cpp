@@ -236,6 +236,10 @@ TEST(EatingRepick, AnItemTakenAgainOnItsWayHomeStaysInTheHandWithItsFollowers) {
        [](Eating_View* v) { return v->Request_Buttons[Eating_View::chickoo]; },
        [](Eating_View* v) { return std::vector<platform::Node*>{v->Drink_Glass[0], v->Drink_Glass[1], v->Drink_Glass[2]}; },
        [](Feeding& p) { return centre(p.v->Mouth_Zone); }, [](Feeding& p) { return p.v->ChickooVar == 7; }},
+      {"feeding bottle", Stage::chickoo, [](Feeding& p) { p.Make_Milk(false); },
+       [](Eating_View* v) { return v->Feeding_Bottle[1]; },
+       [](Eating_View* v) { return std::vector<platform::Node*>{v->Feeding_Bottle[0], v->Feeding_Bottle[1], v->Feeding_Bottle[2]}; },
+       [](Feeding& p) { return centre(p.v->Mouth_Zone); }, [](Feeding& p) { return p.v->MilkVar == 24; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -246,11 +250,16 @@ TEST(EatingRepick, AnItemTakenAgainOnItsWayHomeStaysInTheHandWithItsFollowers) {
     const Vec2 at = p.touch_point(grip);
     p.drag(grip, at + Vec2{0, -120});
     p.wait(0.2);  // on its way home
-    const Vec2 stopped = c.in_hand(p.v).back()->position();
-    p.h.down(at);
+    std::vector<Vec2> stopped;
+    for (platform::Node* n : c.in_hand(p.v)) stopped.push_back(n->position());
+    p.h.down(p.touch_point(grip));
     p.wait(0.5);
-    for (platform::Node* n : c.in_hand(p.v)) EXPECT_TRUE(n->visible()) << n->picture();
-    EXPECT_EQ(c.in_hand(p.v).back()->position(), stopped);  // where it was taken, not home
+    // Each stays where it was taken, not home.
+    for (std::size_t i = 0; i < stopped.size(); ++i) {
+      platform::Node* n = c.in_hand(p.v)[i];
+      EXPECT_TRUE(n->visible()) << n->picture();
+      EXPECT_EQ(n->position(), stopped[i]) << n->picture();
+    }
     const Vec2 to = c.target(p);
     p.h.move(to);
     p.game.frames(1);
