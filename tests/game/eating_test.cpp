@@ -162,6 +162,22 @@ TEST(EatingPlaythrough, TheHostScriptPlaysTheFeedingIntoTheTeeth) {
   Reset_Globals();
 }
 
+// The scene made with its requests at 5 starts with all of them at 0, so no request answers; the
+// baby and the mixer wait outside the window; the first hint blinks on the chair after 1 s.
+TEST(EatingOpening, NoRequestAnswersTheBabyWaitsOutsideAndTheFirstHintIsTheChair) {
+  Feeding p;
+  Eating_View* v = p.v;
+  for (int var : {v->FruitVar, v->ChickooVar, v->ChocolateVar, v->MilkVar, v->TapeVar}) EXPECT_EQ(var, 0);
+  EXPECT_GT(v->Baby->bounding_box().min_x(), 768);
+  EXPECT_GT(v->Mixer_Set[0]->bounding_box().min_x(), 768);
+  EXPECT_EQ(v->Broken_Chair->opacity(), 100);
+  p.at(0.9);
+  EXPECT_FALSE(v->Hint_Hand->visible());
+  p.at(1.1);
+  EXPECT_TRUE(v->Hint_Hand->visible());
+  EXPECT_TRUE(v->Chair_Zone->bounding_box().contains(v->Hint_Hand->position()));
+}
+
 // ---- the mixer ----
 
 // The cover, 500 left of its place at step 21, takes the tap where the hint blinks.

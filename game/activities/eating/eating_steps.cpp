@@ -40,6 +40,7 @@ void Eating_View::Add_Eating_Steps() {
   const Step_Key tape_key{.flag = &TapeVar, .during = 25};
   const Step_Key fruit_key{.flag = &FruitVar, .during = 25};
   Add_Steps({
+      Own_Step{.ended = [this](Vec2) { ++TouchEnd_Count; }},
       // The chair and the baby.
       Tap_Step{.ready = 0, .target = &Chair_Zone, .busy = 1, .hint = 1, .then = Own(&Eating_View::Open_Chair_Popup)},
       part(0),
