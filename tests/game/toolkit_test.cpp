@@ -25,7 +25,7 @@ namespace {
 // are dragged onto the zone in any order. At 30 a tap on the tool ends the touch at 31, though the
 // tool at 31 would take a tap to 32. At 40 a tap on A or on B leads to 41 and on with a setter of
 // its own row. At 50 the tool is dragged with a probe 200 below the finger, which is what must meet
-// the zone; its landing ends the move. An own row records the step value each touch finds there.
+// the zone; its landing ends the move.. An own row records the step value each touch finds there.
 class Toolkit_Activity : public Activity_Frame {
  public:
   static platform::Scene* make_scene() { return Make_Scene<Toolkit_Activity>("Toolkit_Activity"); }
