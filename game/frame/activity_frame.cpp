@@ -307,6 +307,7 @@ void Activity_Frame::Check_Row(std::size_t i) {
 }
 
 bool Activity_Frame::Value_Named(Step_Var var, int value) const {
+  if (value == 0) return true;  // where every variable starts and rests: going back there is no stray value
   const auto keyed = [&](const Step_Key& key) { return !key.flag && key.var == var; };
   const auto during = [&](const Step_Key& key) { return key.flag && key.var == var && key.during == value; };
   const auto sets = [&](const Row_Setter& s) { return s.n >= 0 && s.var == var && s.n == value; };

@@ -157,7 +157,8 @@ class Activity_Frame : public platform::Layer {
   // The setter `<var>_<n>` of any step variable: `GenVar_N` for GenVar, else it stores n.
   virtual void Setter(Step_Var var, int n);
   // The one way to change a step variable: stores the value and arms the setters the activity's
-  // table ties to it.
+  // table ties to it. A value no row, setter or case names is logged once; 0, where every
+  // variable starts and a request variable rests, is never.
   void Step_To(int value) { Step_To(kGenVar, value); }
   void Step_To(Step_Var var, int value);
   // A step's success: the value, then the tail of `success`.

@@ -319,9 +319,14 @@ class Misuse_Activity : public Activity_Frame {
   platform::Sprite* Tool = nullptr;
   platform::Sprite* Never = nullptr;
   int Flag = 0;
+  static constexpr Step_Var ChickooVar{1};
 
  protected:
   const Activity_Info& info() const override { return Activity_Table(4); }
+  std::span<const char* const> step_var_names() const override {
+    static const char* const names[] = {"GenVar", "ChickooVar"};
+    return names;
+  }
 };
 
 TEST(Frame, MisuseSaysSoInOneLogLineAndDoesNothingElse) {
@@ -361,6 +366,13 @@ TEST(Frame, MisuseSaysSoInOneLogLineAndDoesNothingElse) {
          EXPECT_EQ(a.GenVar, 77);
        },
        "GenVar 77 is named by no row, setter, hint or burst case"},
+      {"a variable's stray value, and its way back to 0, where every variable rests", 0,
+       [](Misuse_Activity& a, host::GameRunner&) {
+         a.Step_To(Misuse_Activity::ChickooVar, 77);
+         a.Step_To(Misuse_Activity::ChickooVar, 0);  // no row names 0 either: it says nothing
+         EXPECT_EQ(a.Var(Misuse_Activity::ChickooVar), 0);
+       },
+       "ChickooVar 77 is named by no row, setter, hint or burst case"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
