@@ -30,6 +30,8 @@ struct Feeding : game_test::Activity_Player {
   void Take_Over() { v = Take<Eating_View>(); }
 
   int step() const { return v->GenVar; }
+  // A request variable: Eating_View::ChickooVar, MilkVar, TapeVar or FruitVar.
+  int var(Step_Var request) const { return v->Var(request); }
 
   // The centre of the part of a node's box inside the window: where a finger can touch it.
   static Vec2 touch_point(Node* n) {
@@ -123,7 +125,7 @@ struct Feeding : game_test::Activity_Player {
     std::array<bool, 4> rising{};
     int taps = 0;
     const double until = now() + limit;
-    while (v->FruitVar == 6 && now() < until) {
+    while (var(Eating_View::FruitVar) == 6 && now() < until) {
       game.frames(1);
       for (int k = 0; k < 4; ++k) {
         platform::Sprite* f = v->Flying_Fruits[k];

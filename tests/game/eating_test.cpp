@@ -24,7 +24,7 @@ namespace {
 struct Playthrough {
   std::vector<Step_Change> changes;
   std::vector<std::string> scenes;  // after the set-up, after the first radio, after next, later
-  std::vector<std::string> missing, errors;
+  std::vector<std::string> missing, errors;  // errors and warnings, the frame's misuse lines among them
   int fruit_taps[2] = {};
   std::vector<std::string> labels_at_second_game;
   int action_var_after_radio = 0;
@@ -80,7 +80,7 @@ Playthrough Play_Through(std::uint64_t seed) {
   out.scenes.push_back(running_scene());
   for (const auto& r : Engine::get().records().of_kind("missing_asset")) out.missing.push_back(r.name);
   for (const auto& e : events({"log"}))
-    if (!e.args.empty() && e.args[0] == "error") out.errors.push_back(e.name);
+    if (!e.args.empty() && (e.args[0] == "error" || e.args[0] == "warn")) out.errors.push_back(e.name + ": " + e.args.back());
   Reset_Globals();
   return out;
 }
@@ -167,7 +167,9 @@ TEST(EatingPlaythrough, TheHostScriptPlaysTheFeedingIntoTheTeeth) {
 TEST(EatingOpening, NoRequestAnswersTheBabyWaitsOutsideAndTheFirstHintIsTheChair) {
   Feeding p;
   Eating_View* v = p.v;
-  for (int var : {v->FruitVar, v->ChickooVar, v->ChocolateVar, v->MilkVar, v->TapeVar}) EXPECT_EQ(var, 0);
+  for (Step_Var var : {Eating_View::FruitVar, Eating_View::ChickooVar, Eating_View::MilkVar, Eating_View::TapeVar})
+    EXPECT_EQ(p.var(var), 0);
+  EXPECT_EQ(v->ChocolateVar, 0);
   EXPECT_GT(v->Baby->bounding_box().min_x(), 768);
   EXPECT_GT(v->Mixer_Set[0]->bounding_box().min_x(), 768);
   EXPECT_EQ(v->Broken_Chair->opacity(), 100);
@@ -251,11 +253,11 @@ TEST(EatingRepick, AnItemTakenAgainOnItsWayHomeStaysInTheHandWithItsFollowers) {
       {"chickoo glass", Stage::screwed, [](Feeding&) {},
        [](Eating_View* v) { return v->Request_Buttons[Eating_View::chickoo]; },
        [](Eating_View* v) { return std::vector<platform::Node*>{v->Drink_Glass[0], v->Drink_Glass[1], v->Drink_Glass[2]}; },
-       [](Feeding& p) { return centre(p.v->Mouth_Zone); }, [](Feeding& p) { return p.v->ChickooVar == 7; }},
+       [](Feeding& p) { return centre(p.v->Mouth_Zone); }, [](Feeding& p) { return p.var(Eating_View::ChickooVar) == 7; }},
       {"feeding bottle", Stage::chickoo, [](Feeding& p) { p.Make_Milk(false); },
        [](Eating_View* v) { return v->Feeding_Bottle[1]; },
        [](Eating_View* v) { return std::vector<platform::Node*>{v->Feeding_Bottle[0], v->Feeding_Bottle[1], v->Feeding_Bottle[2]}; },
-       [](Feeding& p) { return centre(p.v->Mouth_Zone); }, [](Feeding& p) { return p.v->MilkVar == 24; }},
+       [](Feeding& p) { return centre(p.v->Mouth_Zone); }, [](Feeding& p) { return p.var(Eating_View::MilkVar) == 24; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -315,7 +317,7 @@ TEST(EatingFruits, CountersCountDownStayAtZeroAndTheGameEndsAfterTheLastKindsTen
     p.game.frames(1);  // its label method
   };
   p.tap(v->Request_Buttons[Eating_View::fruits]);
-  ASSERT_EQ(v->FruitVar, 6);
+  ASSERT_EQ(p.var(Eating_View::FruitVar), 6);
   p.wait(0.1);
   // Two fruits under one finger: the orange over the apple, the apple over the berry, the berry
   // over the grape.

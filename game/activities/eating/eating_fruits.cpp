@@ -19,8 +19,6 @@ void Eating_View::Start_Fruit_Game() {
   const Act in = After(1, act::move_by(1, DP(-500, 0)));
   for (Sprite* s : Fruit_Buttons) s->run(in);
   for (int k = 0; k < 4; ++k) Label_Of(static_cast<Kind>(k))->run(in);
-  Schedule(Effect_Method::ToolBack_Sound, 0.01f);
-  Schedule(Effect_Method::ToolCome_Sound, 1);
   Schedule_Repeat(&Eating_View::rendomApple, kLaunchEvery[apple], kForever, kLaunchEvery[apple]);
   Schedule_Repeat(&Eating_View::rendomBerry, kLaunchEvery[berry], kForever, kLaunchEvery[berry]);
   Schedule_Repeat(&Eating_View::rendomGrape, kLaunchEvery[grape], kForever, kLaunchEvery[grape]);
@@ -46,40 +44,28 @@ void Eating_View::rendomBerry(float) { Launch(berry); }
 void Eating_View::rendomGrape(float) { Launch(grape); }
 void Eating_View::rendomOrange(float) { Launch(orange); }
 
-// One touch takes at most one fruit: the orange over the apple, the apple over the berry, the
-// berry over the grape.
-void Eating_View::Fruit_Tap(Vec2 p) {
-  static constexpr Kind kOrder[4] = {orange, apple, berry, grape};
-  for (Kind k : kOrder) {
-    Sprite* fruit = Flying_Fruits[k];
-    if (!fruit->bounding_box().contains(p)) continue;
-    ++Count_Of(k);
-    fruit->set_visible(false);
-    fruit->set_position(DP(2000, 2000));
-    Particles* sparkle = Fruit_Sparkles[k];
-    sparkle->stop_all_actions();
-    sparkle->run(act::sequence(act::show(), act::delay(1), act::hide()));
-    Play_Click();
-    Play_Effect("particles_sound.mp3");
-    Schedule(&Activity_Frame::rendomsound, 0.01f);
-    static constexpr void (Eating_View::*kLabelMethods[4])(float) = {
-        &Eating_View::AppleVar_Method, &Eating_View::BerryVar_Method, &Eating_View::GrapeVar_Method,
-        &Eating_View::OrangeVar_Method};
-    Schedule(kLabelMethods[k], 0.01f);
-    Schedule(&Eating_View::FruitsEnd_Method, 0.05f);
-    return;
-  }
+// A fruit tapped in flight (its row played the click): counted, parked, its sparkle shown where
+// it was; the praise, its label and the end test follow.
+void Eating_View::Fruit_Taken(Kind k) {
+  ++Count_Of(k);
+  Sprite* fruit = Flying_Fruits[k];
+  fruit->set_visible(false);
+  fruit->set_position(DP(2000, 2000));
+  Particles* sparkle = Fruit_Sparkles[k];
+  sparkle->stop_all_actions();
+  sparkle->run(act::sequence(act::show(), act::delay(1), act::hide()));
+  Play_Effect("particles_sound.mp3");
+  Schedule(&Activity_Frame::rendomsound, 0.01f);
+  Schedule(&Eating_View::Label_Method, k, 0.01f);
+  Schedule(&Eating_View::FruitsEnd_Method, 0.05f);
 }
 
-// The label counts down from "10" to "0" as its count goes from 0 to 10, and stays at "0" after.
-void Eating_View::Label_Method(Kind k) {
-  const int c = Count_Of(k);
-  if (c >= 1 && c <= 10) Label_Of(k)->set_text(std::to_string(10 - c));
+// Kind k's label counts down from "10" to "0" as its count goes from 0 to 10, and stays at "0"
+// after.
+void Eating_View::Label_Method(int k) {
+  const int c = Count_Of(static_cast<Kind>(k));
+  if (c >= 1 && c <= 10) Label_Of(static_cast<Kind>(k))->set_text(std::to_string(10 - c));
 }
-void Eating_View::AppleVar_Method(float) { Label_Method(apple); }
-void Eating_View::BerryVar_Method(float) { Label_Method(berry); }
-void Eating_View::GrapeVar_Method(float) { Label_Method(grape); }
-void Eating_View::OrangeVar_Method(float) { Label_Method(orange); }
 
 void Eating_View::FruitsEnd_Method(float) {
   for (int k = 0; k < 4; ++k)
@@ -102,8 +88,7 @@ void Eating_View::FruitsEnd_Method(float) {
   Schedule(&Eating_View::Normal_Animation, 2);
   Dim_Button(fruits, 2);
   Schedule(&Eating_View::Rendom_Button_Call_Tape, 2);
-  Schedule(Effect_Method::ToolBack_Sound, 0.01f);
-  Schedule(Effect_Method::ToolCome_Sound, 1);
+  Success_Tail({.tool_back = 0.01f, .tool_come = 1});
   Schedule(&Eating_View::Reset_FruitGame, 1);
 }
 

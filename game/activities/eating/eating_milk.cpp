@@ -18,36 +18,25 @@ Act Shakes() {
 }
 }  // namespace
 
-void Eating_View::MilkVar_7(float) { MilkVar = 7; }
-void Eating_View::MilkVar_10(float) { MilkVar = 10; }
-void Eating_View::MilkVar_13(float) { MilkVar = 13; }
-void Eating_View::MilkVar_16(float) { MilkVar = 16; }
-void Eating_View::MilkVar_19(float) { MilkVar = 19; }
-void Eating_View::MilkVar_22(float) { MilkVar = 22; }
-
 void Eating_View::Open_Milk_Popup() {
   Play_Effect("tool_aayu.mp3");
   Dim_Backdrop->set_visible(true);
   Milk_Popup->run(act::scale_to(1, 1));
   Bubble.Take_Away(milk);
-  Schedule(&Eating_View::MilkVar_7, 1.1f);
 }
 
 void Eating_View::Kettle_Poured() {
   Pour_Kettle->run(act::sequence(act::jump_to(1, DP(kPourPlace), 150, 1), act::hide(), act::delay(1.4f), act::show(),
                                  act::move_to(1, DP(kKettleHome))));
-  for (int k = 0; k < 14; ++k) Pour_Frames[k]->run(Flash(1.0f + 0.1f * static_cast<float>(k), 0.1f));
+  Pour_Frames.Run(1, 0.1f);
   Popup_Milk->run(After(1, act::scale_to(1.4f, 1, 1)));
   Schedule(Effect_Method::WaterPouring_Sound, 1);
-  Schedule(&Eating_View::MilkVar_10, 4.5f);
-  Schedule(&Activity_Frame::Etc_Method, 3.5f);
 }
 
 void Eating_View::Spoon_Filled() {
   Powder_Spoon->run(act::jump_to(1, DP(kSpoonAtTin), 150, 1));
   Spoon_Powder->run(After(1, act::show()));
   Schedule(Effect_Method::Digging_Sound, 1);
-  Schedule(&Eating_View::MilkVar_13, 1.1f);
   Schedule(&Activity_Frame::rendomsound, 0.75f);
 }
 
@@ -63,14 +52,11 @@ void Eating_View::Spoonful_In(bool first) {
     Spoon_Powder->run(act::sequence(drop, falls, act::move_to(0.01f, DP(kPowderHome)), act::delay(1),
                                     act::fade_in(0.01f), act::show()));
     Schedule(Effect_Method::Digging_Sound, 3);
-    Schedule(&Eating_View::MilkVar_16, 3.1f);
   } else {
     Powder_Spoon->run(act::sequence(over, act::delay(1), act::move_to(1, DP(kSpoonHome))));
     Spoon_Powder->run(act::sequence(drop, falls));
-    Schedule(&Eating_View::MilkVar_19, 3.1f);
   }
   Schedule(Effect_Method::Powder_Sound, 1);
-  Schedule(&Activity_Frame::Etc_Method, 2);
 }
 
 void Eating_View::Cap_On() {
@@ -81,8 +67,6 @@ void Eating_View::Cap_On() {
   Dim_Backdrop->run(After(6, act::hide()));
   for (Sprite* s : Feeding_Bottle) s->run(After(6, act::move_by(1, DP(700, 0))));
   Schedule(Effect_Method::Shake_Sound, 2);
-  Schedule(&Eating_View::MilkVar_22, 7.1f);
-  Schedule(&Activity_Frame::Etc_Method, 5);
 }
 
 void Eating_View::Milk_Drunk() {

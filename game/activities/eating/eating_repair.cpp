@@ -28,7 +28,6 @@ void Eating_View::Part_Fitted(int k) {
   Part_Outlines[k]->run(After(1, act::hide()));
   if (k < 2) Part_Zones[k]->set_position(DP(2000, 2000));
   Chair_Parts[k]->run(act::jump_to(1, DP(kPartPlaces[k]), 150, 1));
-  Schedule(&Activity_Frame::Etc_Method, 1);
   if (k < 2) {
     Part_Ticks[k]->run(After(1, act::show()));
     return;
@@ -53,7 +52,6 @@ void Eating_View::Baby_Seated() {
   Laugh_After(1, "laughs-08.mp3");
   Baby->run(act::spawn(act::jump_to(1, DP(kBabySeat), 150, 1), act::scale_to(1, 0.75f)));
   for (Sprite* s : Mixer_Set) s->run(Slide(1, -300));
-  Schedule(&Activity_Frame::Etc_Method, 1);
 }
 
 // ---- the mixer, steps 13 to 25 ----
@@ -68,13 +66,11 @@ void Eating_View::Open_Mixer() {
   Screw_Ring->run(After(2, act::show()));
   Driver_Tool->run(Slide(1, -500));
   Coming_In(Driver_Tool, 2);
-  Schedule(Effect_Method::ToolCome_Sound, 1);
-  Schedule(&Activity_Frame::Etc_Method, 0.5f);
 }
 
 // The held screwdriver's round of the four screws, pushing down (unscrewing, `drop` 0) or up
 // from 20 lower (screwing in, `drop` 20), then back to the table, hidden; with its turns, the
-// bursts at the screws and the sounds.
+// bursts at the screws and the sounds; then the screwdriver on the table slides out.
 void Eating_View::Driver_Round(float drop) {
   std::vector<Act> round;
   for (Vec2 p : kDriverPoints) {
@@ -86,16 +82,12 @@ void Eating_View::Driver_Round(float drop) {
   round.push_back(act::hide());
   for (Sprite* s : Held_Driver) s->run(act::sequence(round));
   Schedule_Repeat(&Eating_View::ScrewDriver_ShowHide, 1, 4, 0.5f);
-  Schedule(&Eating_View::Bolt1_ETC, 1.5f);
-  Schedule(&Eating_View::Bolt2_ETC, 3);
-  Schedule(&Eating_View::Bolt3_ETC, 4.5f);
-  Schedule(&Eating_View::Bolt4_ETC, 6);
+  for (int k = 0; k < 4; ++k) Schedule(&Eating_View::Bolt_ETC, k, 1.5f * static_cast<float>(k + 1));
   Schedule_Repeat(Effect_Method::PopupOpen_Sound, 1.5f, 3, 0.01f);
   Schedule_Repeat(Effect_Method::BoltRotate_Sound, 1.5f, 3, 0.5f);
   Schedule_Repeat(Effect_Method::BoltPut_Sound, 1.5f, 3, 2.5f);
   Driver_Tool->run(act::sequence(act::delay(7), act::show(), act::move_by(1, DP(500, 0))));
   Coming_In(Driver_Tool, 8);
-  Schedule(Effect_Method::ToolBack_Sound, 7);
 }
 
 void Eating_View::Unscrew() {
@@ -118,25 +110,19 @@ void Eating_View::ScrewDriver_ShowHide(float) {
   Held_Driver[1]->run(act::sequence(d, act::show(), d, act::hide(), d, act::show(), d, act::hide()));
 }
 
-void Eating_View::Bolt_Burst(int k) { Sparkle_Burst(kScrews[k], 0.5f, 0.25f); }
-void Eating_View::Bolt1_ETC(float) { Bolt_Burst(0); }
-void Eating_View::Bolt2_ETC(float) { Bolt_Burst(1); }
-void Eating_View::Bolt3_ETC(float) { Bolt_Burst(2); }
-void Eating_View::Bolt4_ETC(float) { Bolt_Burst(3); }
+// The burst at screw k as the screw starts to drop or has turned in.
+void Eating_View::Bolt_ETC(int k) { Sparkle_Burst(kScrews[k], 0.5f, 0.25f); }
 
 void Eating_View::Cover_Off() {
   Back_Cover->run(act::move_by(1, DP(-500, 0)));
   for (Sprite* s : Wire_Rings) s->run(After(1, act::show()));
-  Schedule(Effect_Method::ToolBack_Sound, 0.01f);
 }
 
-void Eating_View::Wire_Tap(int w, Vec2 p) {
-  if (GenVar != 19 || Wire_Flags[w] != 0 || !Wire_Zones[w]->bounding_box().contains(p)) return;
-  Wire_Flags[w] = 1;
-  Play_Effect("Electric.mp3");
+// A wire tapped at step 19 (its row played "Electric.mp3"): its ring hides and it swings into
+// place; its zone stays away until the touch ends.
+void Eating_View::Wire_Connected(Wire w) {
   Wire_Rings[w]->set_visible(false);
   Play_Click();
-  Stop_Hint();
   Wire_Zones[w]->set_position(DP(2222, 4444));
   Wires[w]->set_opacity(250);
   Wires[w]->run(act::rotate_to(1, 0));
@@ -148,10 +134,7 @@ void Eating_View::Wires_Test() {
   for (Sprite* s : Wires)
     if (s->opacity() != 250) return;
   for (Sprite* s : Wires) s->set_opacity(255);
-  Step_To(20);
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(2);
+  Succeed(20, {.etc = 1, .hint = 2});
 }
 
 void Eating_View::Wires_Release() {
@@ -171,8 +154,8 @@ void Eating_View::Cover_On() {
   Driver_Tool->run(Slide(1, -500));
   Coming_In(Driver_Tool, 2);
   Screw_Ring->run(After(2, act::show()));
-  Schedule(Effect_Method::ToolBack_Sound, 0.01f);
-  Schedule(Effect_Method::ToolCome_Sound, 1);
+  // The tool sounds of the success come before the praise due at the same time.
+  Success_Tail({.tool_back = 0.01f, .tool_come = 1});
   Schedule(&Activity_Frame::rendomsound, 1);
 }
 
@@ -188,7 +171,6 @@ void Eating_View::Screw_In() {
     f[1]->run(act::sequence(act::delay(t), act::show(), act::delay(0.25f), act::hide()));
     f[0]->run(After(t + 0.25f, act::show()));
   }
-  Schedule(Effect_Method::ToolCome_Sound, 8);
   for (Sprite* s : {Mixer_Inside, Mixer_Part, Battery, Wires[0], Wires[1], Wires[2]}) s->run(After(1, act::hide()));
   for (Node* n : std::initializer_list<Node*>{Popup_Back, Popup_Frame, Mixer_Back, Back_Cover, Screw_Layer})
     n->run(After(7, act::scale_to(1, 0)));
@@ -196,5 +178,4 @@ void Eating_View::Screw_In() {
   for (int i = 3; i >= 0; --i) Mixer_Set[i]->run(Slide(9, 500));
   for (Sprite* s : Request_Buttons) s->run(Slide(10, -500));
   Schedule(&Eating_View::Rendom_Button_Call_ChickooShake, 11);
-  Schedule(&Activity_Frame::Etc_Method, 8);
 }

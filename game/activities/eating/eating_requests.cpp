@@ -9,25 +9,21 @@
 using namespace platform;
 using namespace eating;
 
-// A starter: its variable to 5 and the other four to 0, its button lit, the bubble with its
-// wishes shown, the hint again after 1 s.
-void Eating_View::Start_Request(Request r, int* var) {
-  FruitVar = ChickooVar = ChocolateVar = MilkVar = TapeVar = 0;
-  *var = 5;
+// A starter: the other request variables back to 0, its button lit, the bubble with its wishes
+// shown, its own variable 5 and the hint again after 1 s.
+void Eating_View::Start_Request(Request r, Step_Var var) {
+  for (Step_Var other : {FruitVar, ChickooVar, MilkVar, TapeVar})
+    if (other != var) Step_To(other, 0);
+  ChocolateVar = 0;
   Request_Buttons[r]->set_opacity(255);
   Bubble.Show_Wish(r);
-  Stop_Hint();
-  Hint_After(1);
+  Succeed(var, 5, {.hint = 1});
 }
 
-void Eating_View::Rendom_Button_Call_ChickooShake(float) {
-  Start_Request(chickoo, &ChickooVar);
-}
-void Eating_View::Rendom_Button_Call_Milk(float) {
-  Start_Request(milk, &MilkVar);
-}
-void Eating_View::Rendom_Button_Call_Fruits(float) { Start_Request(fruits, &FruitVar); }
-void Eating_View::Rendom_Button_Call_Tape(float) { Start_Request(radio, &TapeVar); }
+void Eating_View::Rendom_Button_Call_ChickooShake(float) { Start_Request(chickoo, ChickooVar); }
+void Eating_View::Rendom_Button_Call_Milk(float) { Start_Request(milk, MilkVar); }
+void Eating_View::Rendom_Button_Call_Fruits(float) { Start_Request(fruits, FruitVar); }
+void Eating_View::Rendom_Button_Call_Tape(float) { Start_Request(radio, TapeVar); }
 
 // A served request's button dims as the next one lights.
 void Eating_View::Dim_Button(Request r, float after) { Request_Buttons[r]->run(After(after, act::fade_to(0.01f, 100))); }
@@ -57,7 +53,6 @@ void Eating_View::Chickoo_Drunk() {
   Schedule(&Eating_View::Normal_Animation, 6);
   Dim_Button(chickoo, 5);
   Schedule(&Eating_View::Rendom_Button_Call_Milk, 5);
-  Schedule(&Activity_Frame::Etc_Method, 4);
 }
 
 // ---- the radio ----
@@ -65,11 +60,7 @@ void Eating_View::Chickoo_Drunk() {
 void Eating_View::Radio_In() {
   Radio_Set->run(act::move_by(1, DP(650, 0)));
   Bubble.Take_Away(radio);
-  Schedule(Effect_Method::ToolCome_Sound, 0.01f);
-  Schedule(&Eating_View::TapeVar_7, 1.1f);
 }
-
-void Eating_View::TapeVar_7(float) { TapeVar = 7; }
 
 void Eating_View::Radio_Played() {
   Baby->run(act::sequence(act::jump_to(1, DP(kBabyRaised), 250, 1), act::delay(5), act::move_to(0.01f, DP(kBabySeat))));

@@ -34,6 +34,7 @@ inline constexpr float kColumnX = 699.6f;
 inline constexpr float kColumnY[5] = {717.0f, 587.0f, 457.0f, 327.0f, 197.0f};
 inline constexpr Vec2 kGlassHome{699.6f, 587.0f};
 inline constexpr Vec2 kDrinkHome{673.2f, 487.7f};
+inline constexpr Vec2 kDrinkInGlass{-25, -100};  // the drink from the finger that holds the glass
 inline constexpr Vec2 kRadioParked{-232.4f, 113.6f};
 
 // The milk popup.
@@ -42,6 +43,7 @@ inline constexpr Vec2 kPourPlace{331.2f, 566.1f};
 inline constexpr Vec2 kSpoonHome{391.2f, 329.0f};
 inline constexpr Vec2 kSpoonAtTin{456.0f, 480.5f};
 inline constexpr Vec2 kPowderHome{409.2f, 492.2f};
+inline constexpr Vec2 kPowderOnSpoon{-45, 13};  // the powder from the finger that holds the spoon
 inline constexpr Vec2 kCapHome{160.8f, 378.6f};
 inline constexpr Vec2 kBottleParked{-394.4f, 136.1f};
 inline constexpr Vec2 kBottleIn{305.6f, 136.1f};

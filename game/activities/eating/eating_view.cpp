@@ -14,10 +14,12 @@ namespace {
 
 using enum HintCase::Kind;
 
-int Chickoo_Of(const Activity_Frame& a) { return static_cast<const Eating_View&>(a).ChickooVar; }
-int Milk_Of(const Activity_Frame& a) { return static_cast<const Eating_View&>(a).MilkVar; }
-int Tape_Of(const Activity_Frame& a) { return static_cast<const Eating_View&>(a).TapeVar; }
-int Fruit_Of(const Activity_Frame& a) { return static_cast<const Eating_View&>(a).FruitVar; }
+constexpr Step_Var Chickoo = Eating_View::ChickooVar;
+constexpr Step_Var Milk = Eating_View::MilkVar;
+constexpr Step_Var Tape = Eating_View::TapeVar;
+constexpr Step_Var Fruit = Eating_View::FruitVar;
+
+const char* const kVarNames[] = {"GenVar", "FruitVar", "ChickooVar", "MilkVar", "TapeVar"};
 
 // `GenRightPointer_Method`: the repair's rows, then the chickoo, milk, radio and fruit rows.
 const HintCase kHints[] = {
@@ -32,20 +34,21 @@ const HintCase kHints[] = {
     {18, blink, {412.8f, 545.4f}},
     {20, blink, {55.2f, 438.1f}},
     {22, drag, {736.8f, 332.6f}, {422.4f, 630.1f}},
-    {5, drag, {728.4f, 569.7f}, {410.4f, 367.8f}, &Chickoo_Of},
-    {5, blink, {736.8f, 300.2f}, {}, &Milk_Of},
-    {6, drag, {583.2f, 396.6f}, {279.6f, 483.2f}, &Milk_Of},
-    {9, drag, {382.8f, 311.9f}, {427.2f, 450.7f}, &Milk_Of},
-    {12, drag, {405.6f, 463.3f}, {278.4f, 478.6f}, &Milk_Of},
-    {15, drag, {405.6f, 463.3f}, {278.4f, 478.6f}, &Milk_Of},
-    {18, drag, {184.8f, 326.3f}, {274.8f, 479.5f}, &Milk_Of},
-    {21, drag, {328.4f, 105.5f}, {405.6f, 363.3f}, &Milk_Of},
-    {5, blink, {736.8f, 170.2f}, {}, &Tape_Of},
-    {6, blink, {405.6f, 94.6f}, {}, &Tape_Of},
-    {5, blink, {744.0f, 673.4f}, {}, &Fruit_Of},
+    {5, drag, {728.4f, 569.7f}, {410.4f, 367.8f}, nullptr, Chickoo},
+    {5, blink, {736.8f, 300.2f}, {}, nullptr, Milk},
+    {6, drag, {583.2f, 396.6f}, {279.6f, 483.2f}, nullptr, Milk},
+    {9, drag, {382.8f, 311.9f}, {427.2f, 450.7f}, nullptr, Milk},
+    {12, drag, {405.6f, 463.3f}, {278.4f, 478.6f}, nullptr, Milk},
+    {15, drag, {405.6f, 463.3f}, {278.4f, 478.6f}, nullptr, Milk},
+    {18, drag, {184.8f, 326.3f}, {274.8f, 479.5f}, nullptr, Milk},
+    {21, drag, {328.4f, 105.5f}, {405.6f, 363.3f}, nullptr, Milk},
+    {5, blink, {736.8f, 170.2f}, {}, nullptr, Tape},
+    {6, blink, {405.6f, 94.6f}, {}, nullptr, Tape},
+    {5, blink, {744.0f, 673.4f}, {}, nullptr, Fruit},
 };
 
 // `Etc_Method`: value, point, scale factor, ToolBack_Sound and ToolCome_Sound delays.
+constexpr auto burst = BurstCase::burst;
 const BurstCase kBursts[] = {
     {4, {334.8f, 217.2f}},
     {7, {332.4f, 361.5f}},
@@ -53,30 +56,34 @@ const BurstCase kBursts[] = {
     {13, {390.0f, 471.4f}, 1, -1, 1},
     {20, {382.8f, 379.5f}},
     {24, {585.6f, 141.5f}, 0.5f, 1, 2},
-    {7, {386.4f, 481.4f}, 0.5f, 1, -1, BurstCase::burst, "Gen_Par.plist", &Chickoo_Of},
-    {9, {252.0f, 395.7f}, 0.5f, -1, -1, BurstCase::burst, "Gen_Par.plist", &Milk_Of},
-    {15, {252.0f, 395.7f}, 0.5f, -1, -1, BurstCase::burst, "Gen_Par.plist", &Milk_Of},
-    {18, {252.0f, 395.7f}, 0.5f, -1, -1, BurstCase::burst, "Gen_Par.plist", &Milk_Of},
-    {21, {394.8f, 405.6f}, 1, -1, -1, BurstCase::burst, "Gen_Par.plist", &Milk_Of},
+    {7, {386.4f, 481.4f}, 0.5f, 1, -1, burst, "Gen_Par.plist", nullptr, Chickoo},
+    {9, {252.0f, 395.7f}, 0.5f, -1, -1, burst, "Gen_Par.plist", nullptr, Milk},
+    {15, {252.0f, 395.7f}, 0.5f, -1, -1, burst, "Gen_Par.plist", nullptr, Milk},
+    {18, {252.0f, 395.7f}, 0.5f, -1, -1, burst, "Gen_Par.plist", nullptr, Milk},
+    {21, {394.8f, 405.6f}, 1, -1, -1, burst, "Gen_Par.plist", nullptr, Milk},
 };
 
-// `GenVar_N` after the value before it.
+// The setters `<var>_<n>` after the value before them: GenVar's, the milk bottle's and the radio's.
 const SetterCase kSetters[] = {
-    {2, 1, 1.1f}, {5, 4, 1.1f}, {8, 7, 1.1f}, {11, 10, 4.1f},
-    {17, 16, 8.1f}, {19, 18, 1.1f}, {21, 20, 2.1f}, {25, 24, 8.1f},
+    {2, 1, 1.1f},         {5, 4, 1.1f},         {8, 7, 1.1f},         {11, 10, 4.1f},
+    {17, 16, 8.1f},       {19, 18, 1.1f},       {21, 20, 2.1f},       {25, 24, 8.1f},
+    {7, 6, 1.1f, Milk},   {10, 9, 4.5f, Milk},  {13, 12, 1.1f, Milk}, {16, 15, 3.1f, Milk},
+    {19, 18, 3.1f, Milk}, {22, 21, 7.1f, Milk}, {7, 6, 1.1f, Tape},
 };
 
 }  // namespace
 
 Scene* Eating_View::make_scene() {
   return Make_Scene<Eating_View>("Eating_View", [](Eating_View* v) {
-    v->FruitVar = v->ChickooVar = v->ChocolateVar = v->MilkVar = v->TapeVar = 5;
+    for (Step_Var var : {FruitVar, ChickooVar, MilkVar, TapeVar}) v->Step_To(var, 5);
+    v->ChocolateVar = 5;
   });
 }
 
 std::span<const HintCase> Eating_View::hint_cases() const { return kHints; }
 std::span<const BurstCase> Eating_View::burst_cases() const { return kBursts; }
 std::span<const SetterCase> Eating_View::setter_cases() const { return kSetters; }
+std::span<const char* const> Eating_View::step_var_names() const { return kVarNames; }
 
 Label*& Eating_View::Label_Of(Kind k) {
   Label** labels[4] = {&Apple_Label, &Berry_Label, &Grape_Label, &Orange_Label};
@@ -90,7 +97,8 @@ int& Eating_View::Count_Of(Kind k) {
 
 bool Eating_View::init() {
   if (!Prologue()) return false;
-  FruitVar = ChickooVar = ChocolateVar = MilkVar = TapeVar = 0;
+  for (Step_Var var : {FruitVar, ChickooVar, MilkVar, TapeVar}) Step_To(var, 0);
+  ChocolateVar = 0;
   TouchEnd_Count = 1;
   Make_Room();
   Make_Bubble();
@@ -255,7 +263,7 @@ void Eating_View::Make_Milk_Popup() {
   Make_Sprites(Milk_Popup, popup);
   Popup_Milk->set_scale_y(0);
   // The pour: "Milk_animation_01.png" to "Milk_animation_014.png".
-  Make_Series(this, {.members = Pour_Frames, .format = "Milk_animation_0%d.png", .at = kPourPlace, .per_axis = true,
+  Make_Series(this, {.members = Pour_Frames.frames, .format = "Milk_animation_0%d.png", .at = kPourPlace, .per_axis = true,
                      .shown = false});
   Make_Sprite(this, {&Spoon_Powder, "spoon_powder.png", kPowderHome, 1, false, false});
 }

@@ -3,13 +3,15 @@
 // cycle: a chickoo shake, a milk bottle made in a popup, the fruit-tapping game and the radio.
 //
 // Steps of `GenVar`: 0 to 13 the chair and the seating, 13 to 25 the mixer (eating_repair.cpp);
-// from 25 on the request variables drive the requests (eating_requests.cpp), the milk bottle
-// (eating_milk.cpp) and the fruit game (eating_fruits.cpp).
+// from 25 on the request variables, step variables of their own, drive the requests
+// (eating_requests.cpp), the milk bottle (eating_milk.cpp) and the fruit game (eating_fruits.cpp).
+// The rows of every step are in eating_steps.cpp, the tables in eating_view.cpp.
 #pragma once
 
 #include <array>
 
 #include "game/frame/activity_frame.h"
+#include "game/frame/toolkit.h"
 #include "game/shared/thought_bubble.h"
 #include "platform/label.h"
 #include "platform/particles.h"
@@ -95,7 +97,7 @@ class Eating_View : public Activity_Frame {
   platform::Sprite* Powder_Tin = nullptr;
   platform::Sprite* Powder_Spoon = nullptr;
   platform::Sprite* Pour_Kettle = nullptr;
-  std::array<platform::Sprite*, 14> Pour_Frames{};
+  Flip_Book Pour_Frames{std::vector<platform::Sprite*>(14)};  // the pour, in the kettle's place
   platform::Sprite* Spoon_Powder = nullptr;
   platform::Sprite* Bottle_Mouth_Zone = nullptr;
   platform::Sprite* Tin_Zone = nullptr;
@@ -105,12 +107,14 @@ class Eating_View : public Activity_Frame {
   // The step state.
   int TouchEnd_Count = 0;
   std::array<int, 3> Wire_Flags{};  // by colour
-  // The baby's requests; the factory sets them to 5 and the set-up clears them.
-  int FruitVar = 0;
-  int ChickooVar = 0;
+  // The baby's requests, step variables besides GenVar: 0 idle, 5 asked for, then their steps.
+  // The factory sets them to 5 and the set-up clears them. The chocolate is never asked for, so
+  // its variable is a plain member that stays 0.
+  static constexpr Step_Var FruitVar{1};
+  static constexpr Step_Var ChickooVar{2};
+  static constexpr Step_Var MilkVar{3};
+  static constexpr Step_Var TapeVar{4};
   int ChocolateVar = 0;
-  int MilkVar = 0;
-  int TapeVar = 0;
 
   // The baby's moods.
   void Drinking_Animation(float dt);
@@ -128,6 +132,7 @@ class Eating_View : public Activity_Frame {
   std::span<const HintCase> hint_cases() const override;
   std::span<const BurstCase> burst_cases() const override;
   std::span<const SetterCase> setter_cases() const override;
+  std::span<const char* const> step_var_names() const override;
 
  private:
   // The set-up (eating_view.cpp).
@@ -153,25 +158,20 @@ class Eating_View : public Activity_Frame {
   void Screw_In();
   void Driver_Round(float drop);
   void Cover_Off();
-  void Wire_Tap(int w, platform::Vec2 p);
+  void Wire_Connected(Wire w);
   void Wires_Test();
   void Wires_Release();
   void Cover_On();
   void ScrewDriver_ShowHide(float dt);
-  void Bolt1_ETC(float dt);
-  void Bolt2_ETC(float dt);
-  void Bolt3_ETC(float dt);
-  void Bolt4_ETC(float dt);
-  void Bolt_Burst(int k);
+  void Bolt_ETC(int k);
 
   // The requests (eating_requests.cpp).
-  void Start_Request(Request r, int* var);
+  void Start_Request(Request r, Step_Var var);
   void Dim_Button(Request r, float after);
   void Glass_Taken();
   void Chickoo_Drunk();
   void Radio_In();
   void Radio_Played();
-  void TapeVar_7(float dt);
   void Laugh_After(float delay, const char* file);
 
   // The milk bottle (eating_milk.cpp).
@@ -181,26 +181,16 @@ class Eating_View : public Activity_Frame {
   void Spoonful_In(bool first);
   void Cap_On();
   void Milk_Drunk();
-  void MilkVar_7(float dt);
-  void MilkVar_10(float dt);
-  void MilkVar_13(float dt);
-  void MilkVar_16(float dt);
-  void MilkVar_19(float dt);
-  void MilkVar_22(float dt);
 
   // The fruit game (eating_fruits.cpp).
   void Start_Fruit_Game();
-  void Fruit_Tap(platform::Vec2 p);
+  void Fruit_Taken(Kind k);
   void Launch(Kind k);
   void rendomApple(float dt);
   void rendomBerry(float dt);
   void rendomGrape(float dt);
   void rendomOrange(float dt);
-  void Label_Method(Kind k);
-  void AppleVar_Method(float dt);
-  void BerryVar_Method(float dt);
-  void GrapeVar_Method(float dt);
-  void OrangeVar_Method(float dt);
+  void Label_Method(int k);
   void FruitsEnd_Method(float dt);
   void Reset_FruitGame(float dt);
 };
