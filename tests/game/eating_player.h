@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/activities/eating/eating_view.h"
 #include "game_support.h"
+#include "table_watch.h"
 
 namespace eating_test {
 
@@ -40,9 +42,31 @@ struct Feeding : game_test::Activity_Player {
     const float y0 = std::max(b.min_y(), 0.0f), y1 = std::min(b.max_y(), 1024.0f);
     return {(x0 + x1) / 2, (y0 + y1) / 2};
   }
-  void tap(Node* n) { game.tap(touch_point(n)); }
+  // Watches the hint and setter tables from now on, one watch for GenVar and one for each
+  // request variable (game_test::Table_Watch).
+  std::vector<std::unique_ptr<game_test::Table_Watch>> watches;
+  void Watch() {
+    for (Step_Var var : {kGenVar, Eating_View::FruitVar, Eating_View::ChickooVar, Eating_View::MilkVar,
+                         Eating_View::TapeVar})
+      watches.push_back(std::make_unique<game_test::Table_Watch>(v, std::nullopt, var));
+  }
+  // The next accepted touch goes to one of these nodes.
+  void Needs(const std::vector<Node*>& nodes) {
+    for (auto& w : watches) w->Needs(nodes);
+  }
+  // Seconds the player waits before the first touch of each request, so that its hint shows first.
+  double patience = 0;
+  void Wait_For_Hint() {
+    if (patience > 0) wait(patience);
+  }
+
+  void tap(Node* n) {
+    Needs({n});
+    game.tap(touch_point(n));
+  }
   // The finger goes down on `n` and moves to `to` in two moves, a frame apart.
   void take_to(Node* n, Vec2 to) {
+    Needs({n});
     const Vec2 from = touch_point(n);
     h.down(from);
     for (Vec2 p : {from + (to - from) * 0.5f, to}) {
@@ -82,7 +106,8 @@ struct Feeding : game_test::Activity_Player {
     tap(v->Back_Cover);
     wait(1.2);  // GenVar_19
     for (int w : {Eating_View::blue, Eating_View::green, Eating_View::red}) {
-      tap(v->Wire_Zones[w]);
+      Needs({v->Wire_Zones.begin(), v->Wire_Zones.end()});  // any wire will do
+      game.tap(touch_point(v->Wire_Zones[w]));
       game.frames(1);
     }
     wait(2.2);  // GenVar_21
@@ -94,32 +119,42 @@ struct Feeding : game_test::Activity_Player {
     wait(11.1);  // the first request
   }
   void Serve_Chickoo() {
+    Wait_For_Hint();
     drag(v->Request_Buttons[Eating_View::chickoo], centre(v->Mouth_Zone));
     wait(5.1);  // the milk request
   }
-  // With `feed` false it stops when the feeding bottle is ready.
-  void Make_Milk(bool feed = true) {
+  // With `stop_at`, it stops as soon as MilkVar has that ready value: 7 the kettle, 10 the spoon,
+  // 13 and 16 the full spoon, 19 the cap, 22 the feeding bottle.
+  void Make_Milk(int stop_at = -1) {
+    const auto stop = [&] { return var(Eating_View::MilkVar) == stop_at; };
+    Wait_For_Hint();
     tap(v->Request_Buttons[Eating_View::milk]);
     wait(1.2);
+    if (stop()) return;
     drag(v->Pour_Kettle, centre(v->Bottle_Mouth_Zone));
     wait(4.6);
+    if (stop()) return;
     drag(v->Powder_Spoon, centre(v->Tin_Zone));
     wait(1.2);
-    // The powder goes 45 left of and 13 above the finger.
     for (int spoonful = 0; spoonful < 2; ++spoonful) {
-      drag(v->Powder_Spoon, centre(v->Bottle_Mouth_Zone) + Vec2{45, -13});
+      if (stop()) return;
+      drag(v->Powder_Spoon, spoon_to_bottle());
       wait(3.2);
     }
+    if (stop()) return;
     drag(v->Popup_Cap, centre(v->Bottle_Mouth_Zone));
     wait(7.2);
-    if (!feed) return;
+    if (stop()) return;
     drag(v->Feeding_Bottle[1], centre(v->Mouth_Zone));
     wait(5.6);  // the fruit request
   }
+  // The finger that puts the powder, 45 left of and 13 above it, on the bottle's mouth.
+  Vec2 spoon_to_bottle() const { return centre(v->Bottle_Mouth_Zone) + Vec2{45, -13}; }
   // The fruit game: each fruit tapped at its box as its throw turns at the top, until the game
   // ends and the radio is asked for. Returns the taps made, also kept in `last_fruit_taps`.
   int last_fruit_taps = 0;
   int Play_Fruits(double limit = 120) {
+    Wait_For_Hint();
     tap(v->Request_Buttons[Eating_View::fruits]);
     std::array<float, 4> last{};
     std::array<bool, 4> rising{};
@@ -144,6 +179,7 @@ struct Feeding : game_test::Activity_Player {
   }
   void Play_Radio() {
     game.frames(1);  // the radio request came as the fruit game's turn ended
+    Wait_For_Hint();
     tap(v->Request_Buttons[Eating_View::radio]);
     wait(1.2);
     tap(v->Radio_Set);

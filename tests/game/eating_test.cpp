@@ -1,7 +1,8 @@
 // The feeding activity as the player meets it: playthroughs from the menu through the chair, the
 // mixer, two rounds of the requests (the fruit game played afresh) to the loading screen and tile
-// 8; the step setters on the way; the mixer's cover and wires; the screwdriver and the ring over
-// screw A; things taken again on their way home; and the fruit game's counters.
+// 8; the step setters and hints on the way; the mixer's cover and wires; the screwdriver and the
+// ring over screw A; things let go short of their place and taken again on their way home; and the
+// fruit game's counters.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -120,6 +121,22 @@ TEST(EatingTables, EachSetterComesItsDelayAfterTheValueBeforeIt) {
   ASSERT_NO_FATAL_FAILURE(expect_setter_delays(Played(1).changes, std::data(rows), std::size(rows), Repeats::first));
 }
 
+// Played round the requests, waiting for each request's hint, every hint of the table shows over a
+// node the next accepted touch goes to, and every setter row of GenVar, MilkVar and TapeVar is armed
+// and takes its variable on after its own delay.
+TEST(EatingTables, EveryHintShowsOverTheNextTouchAndEverySetterIsArmed) {
+  Feeding p;
+  p.Watch();
+  p.patience = 1.1;
+  p.Play_To(Stage::radio);
+  const char* const names[] = {"GenVar", "FruitVar", "ChickooVar", "MilkVar", "TapeVar"};
+  ASSERT_EQ(p.watches.size(), std::size(names));
+  for (const auto& w : p.watches) {
+    SCOPED_TRACE(names[w->var.id]);
+    ASSERT_NO_FATAL_FAILURE(expect_tables_played(*w, *p.v));
+  }
+}
+
 // With GOLDEN_RECORD_DIR set, plays the feeding activity from the menu, twice round the requests,
 // into the teeth cleaning and writes the session as a host script.
 TEST(EatingPlaythrough, RecordsAGoldenPlaythrough) {
@@ -227,39 +244,116 @@ TEST(EatingMixer, TheScrewdriverAnswersOnlyOnceInSoTheRingDoesNotOutliveTheScrew
   }
 }
 
-// ---- things taken again on their way home ----
+// ---- things let go short of their place, and taken again on their way home ----
+
+// Each item the player carries: where it is taken, what goes with it, where it goes home when let
+// go short of its place, and where the finger puts it in place.
+struct Carried {
+  const char* name;
+  Stage before;
+  std::function<void(Feeding&)> ready;  // brings the item's step
+  std::function<Sprite*(Eating_View*)> grip;
+  std::function<std::vector<platform::Node*>(Eating_View*)> in_hand;
+  struct Home {
+    std::function<platform::Node*(Eating_View*)> node;
+    Vec2 at;
+    bool shown;
+  };
+  std::vector<Home> homes;                     // 0.5 s after a let-go
+  std::function<bool(Feeding&)> ready_again;   // the step the let-go goes back to
+  bool hint_again = false;                     // the hint armed at the pick shows after the let-go
+  std::function<Vec2(Feeding&)> target;        // where the finger puts it in place
+  std::function<bool(Feeding&)> placed;
+};
+
+std::vector<Carried> Carried_Items() {
+  using V = Eating_View;
+  const auto milk_at = [](int value) { return [value](Feeding& p) { return p.var(V::MilkVar) == value; }; };
+  const auto milk_to = [](int stop_at) { return [stop_at](Feeding& p) { p.Make_Milk(stop_at); }; };
+  const auto to_bottle = [](Feeding& p) { return centre(p.v->Bottle_Mouth_Zone); };
+  const auto full_spoon = [&](const char* name, int ready) {
+    return Carried{name, Stage::chickoo, milk_to(ready), [](V* v) { return v->Powder_Spoon; },
+                   [](V* v) { return std::vector<platform::Node*>{v->Powder_Spoon, v->Spoon_Powder}; },
+                   {{[](V* v) { return v->Powder_Spoon; }, {456.0f, 480.5f}, true},
+                    {[](V* v) { return v->Spoon_Powder; }, {409.2f, 492.2f}, true}},
+                   milk_at(ready), false, [](Feeding& p) { return p.spoon_to_bottle(); }, milk_at(ready + 2)};
+  };
+  return {
+      {"chair part", Stage::start, [](Feeding& p) { p.at(1.1); p.tap(p.v->Chair_Zone); p.wait(1.2); },
+       [](V* v) { return v->Part_Buttons[0]; }, [](V* v) { return std::vector<platform::Node*>{v->Chair_Parts[0]}; },
+       {{[](V* v) { return v->Chair_Parts[0]; }, {685.2f, 648.1f}, false}},
+       [](Feeding& p) { return p.step() == 2; }, false,
+       [](Feeding& p) { return centre(p.v->Part_Zones[0]); }, [](Feeding& p) { return p.step() == 4; }},
+      {"screwdriver", Stage::seated, [](Feeding& p) { p.tap(p.v->Mixer_Set[2]); p.wait(2.1); },
+       [](V* v) { return v->Driver_Tool; }, [](V* v) { return std::vector<platform::Node*>{v->Held_Driver[0]}; },
+       {{[](V* v) { return v->Held_Driver[0]; }, {695.5f, 340.8f}, false},
+        {[](V* v) { return v->Driver_Tool; }, {695.5f, 340.8f}, true}},
+       [](Feeding& p) { return p.step() == 14; }, false,
+       [](Feeding& p) { return p.driver_to_screw(140); }, [](Feeding& p) { return p.step() == 16; }},
+      {"chickoo glass", Stage::screwed, [](Feeding&) {},
+       [](V* v) { return v->Request_Buttons[V::chickoo]; },
+       [](V* v) { return std::vector<platform::Node*>{v->Drink_Glass[0], v->Drink_Glass[1], v->Drink_Glass[2]}; },
+       {{[](V* v) { return v->Drink_Glass[0]; }, {699.6f, 587.0f}, false},
+        {[](V* v) { return v->Drink_Glass[1]; }, {673.2f, 487.7f}, false},
+        {[](V* v) { return v->Drink_Glass[2]; }, {699.6f, 587.0f}, false}},
+       [](Feeding& p) { return p.var(V::ChickooVar) == 5; }, true,
+       [](Feeding& p) { return centre(p.v->Mouth_Zone); }, [](Feeding& p) { return p.var(V::ChickooVar) == 7; }},
+      {"kettle", Stage::chickoo, milk_to(7), [](V* v) { return v->Pour_Kettle; },
+       [](V* v) { return std::vector<platform::Node*>{v->Pour_Kettle}; },
+       {{[](V* v) { return v->Pour_Kettle; }, {541.2f, 430.0f}, true}}, milk_at(7), false, to_bottle, milk_at(9)},
+      {"empty spoon", Stage::chickoo, milk_to(10), [](V* v) { return v->Powder_Spoon; },
+       [](V* v) { return std::vector<platform::Node*>{v->Powder_Spoon}; },
+       {{[](V* v) { return v->Powder_Spoon; }, {391.2f, 329.0f}, true}}, milk_at(10), false,
+       [](Feeding& p) { return centre(p.v->Tin_Zone); }, milk_at(12)},
+      full_spoon("first full spoon", 13),
+      full_spoon("second full spoon", 16),
+      {"cap", Stage::chickoo, milk_to(19), [](V* v) { return v->Popup_Cap; },
+       [](V* v) { return std::vector<platform::Node*>{v->Popup_Cap}; },
+       {{[](V* v) { return v->Popup_Cap; }, {160.8f, 378.6f}, true}}, milk_at(19), false, to_bottle, milk_at(21)},
+      {"feeding bottle", Stage::chickoo, milk_to(22), [](V* v) { return v->Feeding_Bottle[1]; },
+       [](V* v) { return std::vector<platform::Node*>{v->Feeding_Bottle[0], v->Feeding_Bottle[1], v->Feeding_Bottle[2]}; },
+       {{[](V* v) { return v->Feeding_Bottle[0]; }, {305.6f, 136.1f}, true},
+        {[](V* v) { return v->Feeding_Bottle[1]; }, {305.6f, 136.1f}, true},
+        {[](V* v) { return v->Feeding_Bottle[2]; }, {305.6f, 136.1f}, true}},
+       milk_at(22), false, [](Feeding& p) { return centre(p.v->Mouth_Zone); }, milk_at(24)},
+  };
+}
+
+// Each item let go short of its place goes back to its ready step with the put-back sound alone,
+// and it and what goes with it each go home their own way in 0.5 s; the let-go brings no hint.
+TEST(EatingDrops, EachItemLetGoShortGoesHomeItsOwnWay) {
+  for (const Carried& c : Carried_Items()) {
+    SCOPED_TRACE(c.name);
+    Feeding p;
+    p.Play_To(c.before);
+    c.ready(p);
+    Sprite* grip = c.grip(p.v);
+    const Vec2 short_of = p.touch_point(grip) + Vec2{0, -120};
+    p.take_to(grip, short_of);
+    const auto from = mark();
+    p.h.up(short_of);
+    EXPECT_EQ(effects_played(from), std::vector<std::string>{"general_tools_back_to_place.mp3"});
+    EXPECT_TRUE(c.ready_again(p));
+    p.wait(0.55);
+    for (const Carried::Home& home : c.homes) {
+      platform::Node* n = home.node(p.v);
+      EXPECT_NEAR(n->position().x, home.at.x, 1e-3) << n->picture();
+      EXPECT_NEAR(n->position().y, home.at.y, 1e-3) << n->picture();
+      EXPECT_EQ(n->visible(), home.shown) << n->picture();
+    }
+    bool hinted = false;
+    for (int k = 0; k < 5 && !hinted; ++k) {
+      p.wait(1);
+      hinted = p.v->Hint_Hand->visible();
+    }
+    EXPECT_EQ(hinted, c.hint_again);
+  }
+}
 
 // Each item let go short of its target and taken again within its 0.5 s way home stays in the
 // hand with the pictures that go with it, and can then be put in place.
 TEST(EatingRepick, AnItemTakenAgainOnItsWayHomeStaysInTheHandWithItsFollowers) {
-  struct Case {
-    const char* name;
-    Stage before;
-    std::function<void(Feeding&)> ready;   // brings the item's step
-    std::function<Sprite*(Eating_View*)> grip;
-    std::function<std::vector<platform::Node*>(Eating_View*)> in_hand;
-    std::function<Vec2(Feeding&)> target;  // where the finger puts it in place
-    std::function<bool(Feeding&)> placed;
-  };
-  const Case cases[] = {
-      {"chair part", Stage::start, [](Feeding& p) { p.at(1.1); p.tap(p.v->Chair_Zone); p.wait(1.2); },
-       [](Eating_View* v) { return v->Part_Buttons[0]; },
-       [](Eating_View* v) { return std::vector<platform::Node*>{v->Chair_Parts[0]}; },
-       [](Feeding& p) { return centre(p.v->Part_Zones[0]); }, [](Feeding& p) { return p.step() == 4; }},
-      {"screwdriver", Stage::seated, [](Feeding& p) { p.tap(p.v->Mixer_Set[2]); p.wait(2.1); },
-       [](Eating_View* v) { return v->Driver_Tool; },
-       [](Eating_View* v) { return std::vector<platform::Node*>{v->Held_Driver[0]}; },
-       [](Feeding& p) { return p.driver_to_screw(140); }, [](Feeding& p) { return p.step() == 16; }},
-      {"chickoo glass", Stage::screwed, [](Feeding&) {},
-       [](Eating_View* v) { return v->Request_Buttons[Eating_View::chickoo]; },
-       [](Eating_View* v) { return std::vector<platform::Node*>{v->Drink_Glass[0], v->Drink_Glass[1], v->Drink_Glass[2]}; },
-       [](Feeding& p) { return centre(p.v->Mouth_Zone); }, [](Feeding& p) { return p.var(Eating_View::ChickooVar) == 7; }},
-      {"feeding bottle", Stage::chickoo, [](Feeding& p) { p.Make_Milk(false); },
-       [](Eating_View* v) { return v->Feeding_Bottle[1]; },
-       [](Eating_View* v) { return std::vector<platform::Node*>{v->Feeding_Bottle[0], v->Feeding_Bottle[1], v->Feeding_Bottle[2]}; },
-       [](Feeding& p) { return centre(p.v->Mouth_Zone); }, [](Feeding& p) { return p.var(Eating_View::MilkVar) == 24; }},
-  };
-  for (const Case& c : cases) {
+  for (const Carried& c : Carried_Items()) {
     SCOPED_TRACE(c.name);
     Feeding p;
     p.Play_To(c.before);
