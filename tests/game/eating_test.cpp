@@ -264,6 +264,12 @@ struct Carried {
   bool hint_again = false;                     // the hint armed at the pick shows after the let-go
   std::function<Vec2(Feeding&)> target;        // where the finger puts it in place
   std::function<bool(Feeding&)> placed;
+  // Plays to the item's step; returns where it is taken.
+  Sprite* Bring(Feeding& p) const {
+    p.Play_To(before);
+    ready(p);
+    return grip(p.v);
+  }
 };
 
 std::vector<Carried> Carried_Items() {
@@ -325,9 +331,7 @@ TEST(EatingDrops, EachItemLetGoShortGoesHomeItsOwnWay) {
   for (const Carried& c : Carried_Items()) {
     SCOPED_TRACE(c.name);
     Feeding p;
-    p.Play_To(c.before);
-    c.ready(p);
-    Sprite* grip = c.grip(p.v);
+    Sprite* grip = c.Bring(p);
     const Vec2 short_of = p.touch_point(grip) + Vec2{0, -120};
     p.take_to(grip, short_of);
     const auto from = mark();
@@ -356,9 +360,7 @@ TEST(EatingRepick, AnItemTakenAgainOnItsWayHomeStaysInTheHandWithItsFollowers) {
   for (const Carried& c : Carried_Items()) {
     SCOPED_TRACE(c.name);
     Feeding p;
-    p.Play_To(c.before);
-    c.ready(p);
-    Sprite* grip = c.grip(p.v);
+    Sprite* grip = c.Bring(p);
     const Vec2 at = p.touch_point(grip);
     p.drag(grip, at + Vec2{0, -120});
     p.wait(0.2);  // on its way home
