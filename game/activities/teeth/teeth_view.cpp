@@ -1,13 +1,236 @@
 #include "game/activities/teeth/teeth_view.h"
 
+#include "game/activities/teeth/teeth_tables.h"
+#include "game/app/globals.h"
 #include "game/app/scene_factory.h"
+#include "game/frame/sounds.h"
+#include "game/shared/sprite_rows.h"
+#include "platform/action.h"
 
-platform::Scene* Teeth_View::make_scene() { return Make_Scene<Teeth_View>("Teeth_View"); }
+using namespace platform;
+using namespace teeth;
+
+namespace {
+
+Vec2 DP(Vec2 v) { return Design_Point(v.x, v.y); }
+
+// A particle system at a design point, uniform or per axis, added at z-order 0.
+Particles* Make_Particles(Node* parent, const char* file, Vec2 at, bool shown, bool per_axis = false) {
+  Particles* p = Particles::make(file);
+  p->set_position(DP(at));
+  if (per_axis) {
+    p->set_scale(Design_ScaleX(), Design_ScaleY());
+  } else {
+    p->set_scale(Design_Scale());
+  }
+  p->set_visible(shown);
+  parent->add_child(p, 0);
+  return p;
+}
+
+// An empty layer at the given scale.
+Layer* Make_Layer(Node* parent, float scale, int z = 0) {
+  Layer* l = Layer::make();
+  l->set_scale(scale);
+  parent->add_child(l, z);
+  return l;
+}
+
+constexpr Vec2 kFacePlace = kCentre;
+
+}  // namespace
+
+Scene* Teeth_View::make_scene() { return Make_Scene<Teeth_View>("Teeth_View"); }
 
 bool Teeth_View::init() {
   if (!Prologue()) return false;
+  TouchEnd_Count = 1;
+  Step_To(5000);
+  Make_Scene_Front();
   Make_Frame_Buttons();
+  Make_Tools();
+  Make_Germ_Popup();
+  Make_Bowl_Popup();
+  Make_Inside_View();
+  Make_Clock();
+  Make_Zones_And_Bars();
   Make_Hint_Hand();
+  Start_Intro();
   Listen_Frame();
   return true;
+}
+
+// The room, the child and the close-ups of the mouth, under the frame buttons.
+void Teeth_View::Make_Scene_Front() {
+  Make_Sprite(this, {&Room, "kid_teethclean_view_bg.png", kCentre});
+  Kid_Skeleton = Skeleton::make("kid_toothpast_animation.json", "kid_toothpast_animation.atlas", Design_Scale());
+  Kid_Skeleton->set_position(Design_Point(388.0f, 65.0f));
+  Kid_Skeleton->set_scale(Design_ScaleX() * 0.6f, Design_ScaleY() * 0.6f);
+  Kid_Skeleton->set_visible(false);
+  add_child(Kid_Skeleton, 0);
+  Kid_Skeleton->set_time_scale(0.2f);
+  const char* const face[5] = {"kid_eye_white_part1.png", "kid_lens1.png", "Kid_body1.png", "eyebrow1.png",
+                               "normal_lips92.png"};
+  for (int k = 0; k < 5; ++k) Make_Sprite(this, {&Face[k], face[k], kFacePlace});
+  Make_Sprite(this, {&Small_Foam, "small_mouth_fog.png", {382.8f, 406.5f}, 1, false, true, 0, 0});
+  Make_Sprite(this, {&Room_Front, "kid_teethclean_view_bg02.png", kCentre});
+  for (Sprite*& water : Spit_Water) Make_Sprite(this, {&water, "sprit_water.png", {363.6f, 550.8f}, 1, false, false});
+  constexpr Vec2 kZoom{380.4f, 404.7f};
+  const Vec2 green_spots[6] = {{229.2f, 487.7f}, {375.6f, 476.8f}, {282.0f, 341.6f},
+                               {438.0f, 334.4f}, {490.8f, 346.1f}, {534.0f, 489.5f}};
+  Make_Sprite(this, {&Zoom_Mouth[0], "zoom_mouth_white.png", kZoom, 1, false, false});
+  for (int k = 0; k < 2; ++k)
+    Make_Sprite(this, {&Zoom_Mouth[1 + k], Series("zoom_mouth_yellow_teeth_0%d.png", k + 1).c_str(), kZoom, 1, true, false});
+  for (int k = 0; k < 6; ++k)
+    Make_Sprite(this, {&Zoom_Mouth[3 + k], Series("green_mass_0%d.png", k + 1).c_str(), green_spots[k], 1, true, false});
+  Make_Sprite(this, {&Big_Foam, "zoom_mouth_fog.png", kZoom, 1, false, true, 0, 0});
+}
+
+// The brushes, the tube, the glasses and the backdrop of the popups.
+void Teeth_View::Make_Tools() {
+  const Sprite_Row cup[] = {{&Cup_Under, "table_brush_02.png", {685.2f, 318.2f}},
+                            {&Cup_Brush, "table_brush_03.png", kCupBrush},
+                            {&Cup_Over, "table_brush_01.png", {685.2f, 318.2f}}};
+  Make_Sprites(this, cup);
+  Small_Germs = Make_Particles(this, "Green_Small.plist", {646.8f, 427.3f}, true);
+  Brush_Bubbles = Make_Particles(this, "BrushBubble_Particle.plist", kBubblesAtWork, false);
+  const Sprite_Row tools[] = {
+      {&Bare_Brush, "brush_use_01.png", kCupBrush, 1, true, false},
+      {&Paste_Brush, "brush_use_02.png", kBrushAtWork, 1, true, false},
+      {&Toothpaste_Strip, "toothpaste.png", {164.4f, 417.4f}, 1, false, true, 0, 0},
+      {&Tube, "Tube.png", kTubeHome},
+      {&Rest_Glass[0], "panelmouth_washwater1.png", kGlassRest, 1, true},
+      {&Rest_Glass[1], "panelmouth_washwater2.png", {84.0f, 275.8f}, 1, true},
+      {&Carried_Glass, "panelmouth_wash1.png", kGlassRest, 1, true, false},
+      {&Mouth_Glass, "panelmouth_wash2.png", kGlassAtMouth, 1, true, false},
+      {&Dim_Backdrop, "deckey_clean_bg.png", kCentre, 1, false, false},
+  };
+  Make_Sprites(this, tools);
+}
+
+void Teeth_View::Make_Germ_Popup() {
+  Germ_Popup = Make_Layer(this, 0);
+  Make_Sprite(Germ_Popup, {nullptr, "Tooth_brush_popup.png", kCentre});
+  Make_Sprite(Germ_Popup, {nullptr, "tooth_brush_popup5.png", kCentre});
+  Big_Germs = Make_Particles(Germ_Popup, "Green_Big.plist", {273.6f, 549.9f}, true);
+  Make_Sprite(this, {&Tool_Panel, "Tooth_brush_tool_panel.png", {384, -418.9f}});
+  Make_Sprite(this, {&Spray_Panel, "panel_germsSprey.png", {387.6f, -436.0f}});
+  Spray_Mist = Make_Particles(this, "Red_Spray.plist", {422.4f, 631.9f}, false);
+  Make_Sprite(this, {&Spray_Bottle, "use_germssprey_01.png", kSprayRest, 1, true, false})->set_rotation(-25);
+  Make_Sprite(this, {&Spray_Pressed, "use_germssprey_02.png", kSprayPoint, 1, true, false})->set_rotation(-25);
+  const char* const live[3] = {"germs_11.png", "germs_1.png", "germs_21.png"};
+  const char* const dead[3] = {"germs_12.png", "germs_2.png", "germs_22.png"};
+  for (int k = 0; k < 3; ++k) {
+    Make_Sprite(this, {&Live_Germs[k], live[k], kGermStarts[k], 0, true});
+    Make_Sprite(this, {&Dead_Germs[k], dead[k], kGermSpots[k], 1, true, false});
+  }
+}
+
+void Teeth_View::Make_Bowl_Popup() {
+  Bowl_Popup = Make_Layer(this, 0);
+  Make_Sprite(Bowl_Popup, {nullptr, "Tooth_brush_popup.png", kCentre});
+  Make_Sprite(Bowl_Popup, {nullptr, "bowl.png", {367.2f, 303.8f}});
+  const Vec2 layers[5] = {{366.0f, 302.0f}, {390.0f, 324.5f}, {358.8f, 320.0f}, {369.6f, 314.6f}, {364.8f, 329.0f}};
+  for (int k = 0; k < 5; ++k)
+    Make_Sprite(Bowl_Popup, {&Bowl_Layers[k], Series("bowl_items_%d.png", k + 1).c_str(), layers[k], 1, true, true, 0, 0});
+  for (int k = 0; k < 8; ++k)
+    Make_Sprite(this, {&Bubbles[k], Series("bubble_items_%d.png", k + 1).c_str(), kBubbleHomes[k], 0, true});
+  const Vec2 strip[6] = {{184.8f, -437.8f}, {279.6f, -438.7f}, {355.2f, -439.6f},
+                         {432.0f, -442.3f}, {511.2f, -437.8f}, {596.4f, -442.3f}};
+  for (int k = 0; k < 6; ++k)
+    Make_Sprite(this, {&Strip[k], Series("panel_itens_%d.png", k + 1).c_str(), strip[k], 1, true, true, 0,
+                       static_cast<std::uint8_t>(k == 0 ? 255 : 100)});
+  const char* const files[5] = {"Honey_Particle.plist", "Leaf_Particle2.plist", "Laving_Particle2.plist",
+                                "Ambla_Particle.plist", "Flower_Particle2.plist"};
+  for (int k = 0; k < 5; ++k) Ingredient_Particles[k] = Make_Particles(this, files[k], {373.2f, 384.0f}, false, true);
+}
+
+void Teeth_View::Make_Inside_View() {
+  Inside_View = Make_Layer(this, 0);
+  Make_Sprite(Inside_View, {nullptr, "inside_view_bg.png", kCentre});
+  Make_Sprite(Inside_View, {nullptr, "inside_view_teeth.png", kCentre});
+  Make_Sprite(Inside_View, {nullptr, "inside_view_tongue.png", kCentre});
+  Make_Sprite(Inside_View, {&Stains[0], "teeth_dat_1.png", {373.2f, 768.9f}, 1, true});
+  Make_Sprite(Inside_View, {&Stains[1], "teeth_dat_2.png", {375.6f, 206.4f}, 1, true});
+  for (int k = 0; k < 4; ++k)
+    Make_Sprite(Inside_View, {&Green_Dots[k], Series("inside_green_dat_0%d.png", k + 1).c_str(), kDotPoints[k], 1, true});
+  const Vec2 germ_a{190.8f, 60.4f}, germ_b{595.2f, 30.6f};
+  constexpr Vec2 kFoot{0.5f, 0};
+  Make_Sprite(this, {&Inside_Germs[0], "germs_01.png", germ_a, 0, true, true, 0, 255, kFoot})->set_flip_x(true);
+  Make_Sprite(this, {&Inside_Dead_Germs[0], "germs_02.png", germ_a, 0, true, false, 0, 255, kFoot})->set_flip_x(true);
+  Make_Sprite(this, {&Inside_Germs[1], "germs_02_01.png", germ_b, 0, true, true, 0, 255, kFoot});
+  Make_Sprite(this, {&Inside_Dead_Germs[1], "germs_02_02.png", germ_b, 0, true, false, 0, 255, kFoot});
+  const Vec2 rings[2] = {{192.0f, 106.4f}, {597.6f, 79.3f}};
+  for (int k = 0; k < 2; ++k) Germ_Rings[k] = Make_Target_Ring(this, "Round.png", rings[k], 0);
+  const Vec2 pointers[2] = {{464.4f, 788.7f}, {441.6f, 278.5f}};
+  for (int k = 0; k < 2; ++k) {
+    Sprite* p = Make_Sprite(this, {&Stain_Pointers[k], "Hand_Indicator.png", pointers[k], 0.5f, true, false});
+    p->set_rotation(-135);
+    p->run(act::repeat_forever(
+        act::sequence(act::move_by(0.5f, Design_Point(20, 20)), act::move_by(0.5f, Design_Point(-20, -20)))));
+  }
+  for (int k = 0; k < 4; ++k) Dot_Rings[k] = Make_Target_Ring(this, "Round.png", kDotPoints[k], 0);
+  Make_Sprite(this, {&Towel, "towel_use.png", kTowelWaits});
+  Make_Sprite(this, {&Plucker, "green_dat_clean_tool.png", {1157.999f, 439.9f}});
+}
+
+void Teeth_View::Make_Clock() {
+  Clock_Layer = Make_Layer(this, 1, 20);
+  Make_Sprite(Clock_Layer, {&Clock_Back, "BG_01.png", kCentre, 1, false, true, 20});
+  Make_Sprite(Clock_Layer, {&Clock_Glow, "BG_02.png", kCentre, 1, false, true, 20, 0});
+  Make_Sprite(Clock_Layer, {&Watch, "watch.png", kCentre, 1, false, true, 20});
+  Make_Sprite(Clock_Layer, {&Long_Hand, "clock_point_001.png", {392.5f, 697.6f}, 1, false, true, 20, 255, {0.5f, 0.1f}});
+  Make_Sprite(Clock_Layer, {&Short_Hand, "clock_point_002.png", {384.05f, 702.0f}, 1, false, true, 20, 255, {0.1f, 0.5f}});
+  Clock_Glow->run(act::sequence(act::fade_in(4), act::fade_out(4)));
+}
+
+void Teeth_View::Make_Zones_And_Bars() {
+  Mouth_Zone = Make_Hit_Zone(this, {396.0f, 405.6f}, 6, 2);
+  Brush_Probe = Make_Hit_Zone(this, kFarProbe, 1, 1);
+  Brush_Germ_Zone = Make_Hit_Zone(this, {643.2f, 426.4f}, 1.5f, 1.5f);
+  Spray_Zone = Make_Hit_Zone(this, {280.8f, 541.7f}, 3, 3);
+  Bowl_Zone = Make_Hit_Zone(this, {369.6f, 297.5f}, 0.25f, 0.25f);
+  Brush_Drop_Zone = Make_Hit_Zone(this, kDropPlace, 1, 1);
+  Tube_Drop_Zone = Make_Hit_Zone(this, kDropPlace, 1, 1);
+  for (int k = 0; k < 2; ++k) Towel_Probes[k] = Make_Hit_Zone(this, kFarTowelProbe, 0.5f, 0.5f);
+  Glass_Zones[0] = Make_Hit_Zone(this, kGlassZone, 1, 1);
+  Stain_Zones[0] = Make_Hit_Zone(this, {386.4f, 731.9f}, 14, 1);
+  Stain_Zones[1] = Make_Hit_Zone(this, {378.0f, 225.4f}, 14, 1);
+  Inside_Brush_Probe = Make_Hit_Zone(this, kFarProbe, 1, 1);
+  Towel_Probes[2] = Make_Hit_Zone(this, kFarTowelProbe, 0.5f, 0.5f);
+  Glass_Zones[1] = Make_Hit_Zone(this, kGlassZone, 1, 1);
+  Inside_Zone = Make_Hit_Zone(this, {379.2f, 402.9f}, 2, 1);
+  Plucker_Probe = Make_Hit_Zone(this, kGlassZone, 1, 1);
+  Progress_Back = Make_Progress_Back(this);
+  for (ProgressBar** bar : {&Brushing_Bar, &Foam_Wipe_Bar, &Spit_Wipe_Bar, &Stain_Bar, &Rinse_Wipe_Bar})
+    *bar = Make_Rub_Bar(this);
+}
+
+// Nine seconds of the clock: the hands turn, the clock grows and ticks, and then the first step is
+// ready and its hint shows.
+void Teeth_View::Start_Intro() {
+  Schedule_Setter(0, 9);
+  Hint_After(9.1f);
+  run(act::sequence(act::delay(5), act::call([this] { Years_Sound(); })));
+  Clock_Layer->run(act::sequence(act::delay(1), act::scale_to(8, 1.2f), act::hide()));
+  for (Sprite* s : {Watch, Clock_Back, Clock_Glow})
+    s->run(act::sequence(act::delay(1), act::show(), act::delay(8), act::hide()));
+  Short_Hand->run(act::sequence(act::delay(1), act::show(), act::rotate_by(8, 35), act::hide()));
+  Long_Hand->run(act::sequence(act::delay(1), act::show(), act::rotate_by(8, 360), act::hide()));
+  Schedule(Effect_Method::Oven_Done_Sound, 9);
+  Schedule_Repeat(Effect_Method::Oven_Timer_Sound, 1, 7, 1);
+}
+
+void Teeth_View::Years_Sound() { Play_Effect("Years.mp3"); }
+
+void Teeth_View::GenVar_N(int n) { Activity_Frame::GenVar_N(n); }
+
+std::span<const HintCase> Teeth_View::hint_cases() const { return kHints; }
+std::span<const BurstCase> Teeth_View::burst_cases() const { return kBursts; }
+std::span<const SetterCase> Teeth_View::setter_cases() const { return kSetters; }
+
+std::span<int> Teeth_View::locked_by(int n) {
+  if (n == 59) return Germ_Flags;
+  if (n == 63) return Dot_Flags;
+  return {};
 }
