@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/frame/activity_frame.h"
+#include "platform/audio.h"
 
 namespace teeth {
 
@@ -95,5 +96,12 @@ inline constexpr SetterCase kSetters[] = {
     {52, 51, 7.6f}, {55, 54, 2.1f}, {57, 56, 2.1f}, {59, 58, 2.6f}, {63, 62, 5.1f}, {66, 65, 3.1f},
     {69, 68, 7.6f},
 };
+
+// A tool's loop, started at the pick-up and paused at once; each qualifying hit resumes it.
+platform::EffectId Start_Paused(const char* file);
+// The brush's bubbles go home with it, and taken again on their way they stop where they are.
+inline constexpr const char* kBubblesOnTheirWay = "Bubbles_On_Their_Way";
+void Bubbles_Home(platform::Node* bubbles, Vec2 home);
+void Bubbles_Taken(platform::Node* bubbles);
 
 }  // namespace teeth

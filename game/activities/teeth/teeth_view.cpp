@@ -55,6 +55,8 @@ bool Teeth_View::init() {
   Make_Clock();
   Make_Zones_And_Bars();
   Make_Hint_Hand();
+  Make_Tasks();
+  Add_Teeth_Steps();
   Start_Intro();
   Listen_Frame();
   return true;

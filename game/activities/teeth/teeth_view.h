@@ -145,4 +145,46 @@ class Teeth_View : public Activity_Frame {
   void Make_Clock();
   void Make_Zones_And_Bars();
   void Start_Intro();
+  void Make_Tasks();
+  void Add_Teeth_Steps();
+
+  // The germ spray and the bowl (teeth_spray_bowl.cpp).
+  void Open_Germ_Popup();
+  void Spray_Germ(int cycle);
+  void Kill_Germ(int cycle);
+  void Open_Bowl();
+  void Drop_Ingredient(int k);
+
+  // Brushing, wiping and spitting (teeth_brush.cpp).
+  void Brush_Laid();
+  void Paste_Squeezed();
+  void Take_Brush();
+  void Brush_Rub(platform::Vec2 point);
+  void Let_Go_Of_Brush();
+  void Brushing_Done();
+  void Take_Towel(platform::EffectId& loop, const char* file);
+  void Foam_Wiped();
+  void Towel_Out(platform::EffectId loop, platform::ProgressBar* bar);
+  void Take_Glass();
+  void Glass_Home();
+  void Gargle_And_Spit(int k);
+  void Spit_Wiped();
+
+  // The inside of the mouth and the rinse (teeth_inside.cpp).
+  void Open_Inside();
+  void Kill_Inside_Germ(int k);
+  void Germs_Test();
+  void Pluck_Tests();
+  void Pluck(int k);
+  void Dots_Test();
+  void Take_Inside_Brush();
+  void Inside_Brush_Rub(platform::Vec2 point);
+  void Let_Go_Of_Inside_Brush();
+  void Stain_Tests();
+  void Stains_Done();
+  void Rinse_Wiped();
+
+  // A dot was plucked on this move, which ends its handling.
+  bool Plucked_Now = false;
+  Rub_Task Brushing_Task, Foam_Task, Spit_Task, Stain_Task, Rinse_Task;
 };
