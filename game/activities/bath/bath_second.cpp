@@ -6,6 +6,7 @@
 #include "game/activities/bath/bath_view.h"
 #include "game/app/globals.h"
 #include "game/frame/sounds.h"
+#include "game/shared/sprite_rows.h"
 #include "platform/action.h"
 #include "platform/audio.h"
 
@@ -13,8 +14,6 @@ using namespace platform;
 using namespace bath;
 
 namespace {
-
-Vec2 DP(Vec2 v) { return Design_Point(v.x, v.y); }
 
 // A tool's loop: started at the pick-up, paused at once unless it plays from the start.
 EffectId Start_Loop(const char* file, bool paused) {
@@ -53,11 +52,9 @@ void Bath_View::Let_Go_Of_Broom() {
 }
 
 void Bath_View::BroomParticle_Method(float) {
-  Broom_Dust = Particles::make("broomDust15.plist");
-  Broom_Dust->set_position(Broom->position() + Vec2{-70, -300});
-  Broom_Dust->set_scale(Design_Scale() * 0.5f);
-  Broom_Dust->set_visible(true);
-  add_child(Broom_Dust, 2);
+  // At the broom's head, in window units from where the broom is now.
+  Make_Particle(this, {&Broom_Dust, "broomDust15.plist", {}, 0.5f, false, true, 2})
+      ->set_position(Broom->position() + Vec2{-70, -300});
 }
 
 void Bath_View::Broom_Complete() {

@@ -15,9 +15,6 @@ namespace {
 // A node placed as a sum: its design point converted, then moved by `dx` window units.
 void Shift(Sprite* s, float dx) { s->set_position(s->position() + Vec2{dx, 0}); }
 
-// A hidden "Gen_efault.png" probe, parked far right of the window.
-Sprite* Probe(Layer* layer, float s) { return Make_Hit_Zone(layer, {3509.295776f, 553.200378f}, s, s); }
-
 constexpr Vec2 kBasketAnchor{0.5f, 0.1f};
 
 using enum HintCase::Kind;
@@ -129,11 +126,7 @@ void Bath_View::Make_Tools() {
   for (int k = 0; k < 2; ++k)
     Make_Sprite(this, {&Spray_Frames[k], Series("sprey_%d.png", k + 1).c_str(), kColumn[1], 1, false, false, 25, 255,
                        {0.5f, 0.7f}});
-  Foam = Particles::make("BrushBubble.plist");
-  Foam->set_position(Design_Point(kColumn[2].x, kColumn[2].y));
-  Foam->set_scale(Design_Scale());
-  Foam->set_visible(false);
-  add_child(Foam, 0);
+  Make_Particle(this, {&Foam, "BrushBubble.plist", kColumn[2], 1, false, false});
   Shift(Make_Sprite(this, {&Sponge, "Green_sponge1.png", kColumn[2], 1, false, false, 25}), -500);
 }
 
@@ -168,13 +161,13 @@ void Bath_View::Make_Tub_Popup() {
 }
 
 void Bath_View::Make_Probes_And_Bars() {
-  Tube_Probe = Probe(this, 0.5f);
-  Mop_Probe = Probe(this, 0.5f);
-  Broom_Probe = Probe(this, 0.5f);
-  Spray_Probe = Probe(this, 1);
-  Sponge_Probe = Probe(this, 0.5f);
-  Tub_Sponge_Probe = Probe(this, 0.5f);
-  Sticker_Zone = Make_Hit_Zone(this, kStickerZone, 10, 2);
+  const Probe_Row probes[] = {
+      {&Tube_Probe, kProbeParked, {0.5f, 0.5f}},   {&Mop_Probe, kProbeParked, {0.5f, 0.5f}},
+      {&Broom_Probe, kProbeParked, {0.5f, 0.5f}},  {&Spray_Probe, kProbeParked},
+      {&Sponge_Probe, kProbeParked, {0.5f, 0.5f}}, {&Tub_Sponge_Probe, kProbeParked, {0.5f, 0.5f}},
+      {&Sticker_Zone, kStickerZone, {10, 2}},
+  };
+  Make_Probes(this, probes);
   Make_Pipe_Probe(this, Pipe_Parts);
   Progress_Back = Make_Progress_Back(this);
   Broom_Bar = Make_Rub_Bar(this);

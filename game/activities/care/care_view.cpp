@@ -24,23 +24,6 @@ Act Bob() {
       act::sequence(act::move_by(0.5f, Design_Point(20, 20)), act::move_by(0.5f, Design_Point(-20, -20))));
 }
 
-Skeleton* Make_Skeleton(Layer* layer, const char* json, const char* atlas, Vec2 at, float sx) {
-  Skeleton* s = Skeleton::make(json, atlas, Design_Scale());
-  s->set_scale(Design_ScaleX() * sx, Design_ScaleY());
-  s->set_position(Design_Point(at.x, at.y));
-  layer->add_child(s, 0);
-  return s;
-}
-
-Particles* Make_Particles(Layer* layer, const char* file, Vec2 at, bool shown) {
-  Particles* p = Particles::make(file);
-  p->set_position(Design_Point(at.x, at.y));
-  p->set_scale(Design_Scale());
-  p->set_visible(shown);
-  layer->add_child(p, 0);
-  return p;
-}
-
 }  // namespace
 
 Scene* Care_View::make_scene() { return Make_Scene<Care_View>("Care_View"); }
@@ -70,15 +53,13 @@ void Care_View::Make_View_A() {
                          {&Care_Back, "care_bg.png", {384, 512}},
                          {&Massage_Back, "baby_body_massage_bg.png", kViewB},
                      });
-  Baby_Skeleton = Make_Skeleton(this, "Baby_care_animation.json", "Baby_care_animation.atlas",
-                                {410.39917f, 174.873413f}, 1);
-  Baby_Skeleton->play(0, "Normal_animation", true);
-  Baby_Skeleton->set_time_scale(0.2f);
+  Make_Skeleton(this, {&Baby_Skeleton, "Baby_care_animation.json", "Baby_care_animation.atlas",
+                       {410.39917f, 174.873413f}, {1, 1}, 0.2f, "Normal_animation"});
   Make_View_B();
   Make_Sprite(this, {&Runny_Nose, "nose_mas.png", {400.799164f, 504.788757f}, 1, true, true, 0, 255, {0.5f, 1}});
   Runny_Nose->set_scale(Design_ScaleX(), 0);
   Make_Sprite(this, {&Dirty_Diaper, "use_daiper_01.png", {403.199188f, 217.239609f}});
-  Smell_Particles = Make_Particles(this, "Dirty_Par1.plist", {401.999146f, 164.056503f}, true);
+  Make_Particle(this, {&Smell_Particles, "Dirty_Par1.plist", {401.999146f, 164.056503f}});
   for (int k = 1; k <= 5; ++k)
     Make_Sprite(this, {&Diaper_Pictures[k - 1], Series("use_daiper_0%d.png", k).c_str(), {401.999146f, 216.338165f}, 1,
                        true, false});
@@ -113,12 +94,14 @@ void Care_View::Make_View_B() {
 // The feet popup: inside the window but transparent, its tools below the window.
 void Care_View::Make_Feet_Popup() {
   Make_Sprite(this, {&Leg_Popup, "Baby_leg_massage_popup.png", {384, 512}, 1, false, true, 0, 0});
-  Left_Foot_Skeleton = Make_Skeleton(this, "baby_bath.json", "baby_bath.atlas", {164.399307f, 403.831055f}, -1);
-  Right_Foot_Skeleton = Make_Skeleton(this, "baby_bath.json", "baby_bath.atlas", {603.59906f, 403.831055f}, 1);
-  for (Skeleton* foot : {Left_Foot_Skeleton, Right_Foot_Skeleton}) {
-    foot->set_opacity(0);
-    foot->set_time_scale(0.5f);
-  }
+  // The left foot is the right one mirrored.
+  const Skeleton_Row feet[] = {
+      {&Left_Foot_Skeleton, "baby_bath.json", "baby_bath.atlas", {164.399307f, 403.831055f}, {-1, 1}, 0.5f, nullptr,
+       true, 0, 0},
+      {&Right_Foot_Skeleton, "baby_bath.json", "baby_bath.atlas", {603.59906f, 403.831055f}, {1, 1}, 0.5f, nullptr,
+       true, 0, 0},
+  };
+  Make_Skeletons(this, feet);
   for (int k = 1; k <= 3; ++k)
     Make_Sprite(this,
                 {&Feet_Dust[k - 1], Series("feet_dust_0%d.png", k).c_str(), kDust[k - 1].place, 1, true, true, 0, 11});
@@ -166,7 +149,7 @@ void Care_View::Make_Tools() {
                          {&Powder_Shaker, "powder_use.png", kShakerHome, 1, false, false},
                      });
   Powder_Shaker->set_rotation(80);
-  Powder_Particles = Make_Particles(this, "Powder_Par.plist", {367.199188f, 404.732483f}, false);
+  Make_Particle(this, {&Powder_Particles, "Powder_Par.plist", {367.199188f, 404.732483f}, 1, false, false});
   Make_Sprite(this, {&Nose_Tissue, "tissu.png", kNoseTissueHome, 1, false, false});
 
   Make_Sprites(this, std::initializer_list<Sprite_Row>{
@@ -188,13 +171,16 @@ void Care_View::Make_Tools() {
     Make_Sprite(this, {&Feet_Oil_Frames[k - 1], Series("oil_ani_0%d.png", k).c_str(), kPourPlace, 1, true, false});
   Make_Sprite(this, {&Feather, "use_feather.png", kFeatherHome, 1, false, false, 0, 255, {0.85f, 0.5f}});
 
-  Foot_Zones[0] = Make_Hit_Zone(this, {202.799271f, 367.774719f}, 4, 5);
-  Foot_Zones[1] = Make_Hit_Zone(this, {595.199097f, 367.774719f}, 4, 5);
-  Body_Probe = Make_Hit_Zone(this, {3383.999176f, 54.084747f}, 0.25f, 0.25f);
-  Body_Zone = Make_Hit_Zone(this, {387.599152f, 377.690186f}, 6, 7);
-  Feet_Probe = Make_Hit_Zone(this, {3383.999176f, 54.084747f}, 0.25f, 0.25f);
-  Hand_Zone = Make_Hit_Zone(this, {605.999023f, 264.112793f}, 1, 1);
-  Feather_Probe = Make_Hit_Zone(this, {605.999023f, 264.112793f}, 1, 1);
+  const Probe_Row zones[] = {
+      {&Foot_Zones[0], {202.799271f, 367.774719f}, {4, 5}},
+      {&Foot_Zones[1], {595.199097f, 367.774719f}, {4, 5}},
+      {&Body_Probe, {3383.999176f, 54.084747f}, {0.25f, 0.25f}},
+      {&Body_Zone, {387.599152f, 377.690186f}, {6, 7}},
+      {&Feet_Probe, {3383.999176f, 54.084747f}, {0.25f, 0.25f}},
+      {&Hand_Zone, {605.999023f, 264.112793f}},
+      {&Feather_Probe, {605.999023f, 264.112793f}},
+  };
+  Make_Probes(this, zones);
 }
 
 void Care_View::Make_Rub_Tasks() {

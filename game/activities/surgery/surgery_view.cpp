@@ -16,24 +16,6 @@ using namespace surgery;
 
 namespace {
 
-// The elements of a series, one row each, kept in `members`; `shown` picks the element that
-// starts visible (0: the row says).
-template <std::size_t N>
-void Make_Series(Node* parent, std::array<Sprite*, N>& members, const char* format, Sprite_Row row, int shown = 0) {
-  for (std::size_t k = 1; k <= N; ++k) {
-    const std::string picture = Series(format, static_cast<int>(k));
-    row.member = &members[k - 1];
-    row.picture = picture.c_str();
-    if (shown) row.shown = static_cast<int>(k) == shown;
-    Make_Sprite(parent, row);
-  }
-}
-
-// A probe: an invisible "Gen_efault.png" parked far to the right, whose box follows a finger.
-Sprite_Row Probe(Sprite** member, float s) {
-  return {member, "Gen_efault.png", {3509.295776f, 553.200378f}, s, true, false};
-}
-
 const Act& Pulse() {
   static const Act pulse = act::repeat_forever(act::sequence(act::scale_to(0.5f, 0.9f), act::scale_to(0.5f, 1.0f)));
   return pulse;
@@ -64,8 +46,11 @@ void Surgery_View::Make_Nodes() {
       {&Mother_Body, "character_body.png", {384, 512}},
   };
   Make_Sprites(this, room);
-  Make_Series(this, Mother_Lips, "normal_lips%d.png", {nullptr, nullptr, {384, 512}, 1, true}, 3);
-  Make_Series(this, Mother_Eyebrows, "normal_eyebrow%d.png", {nullptr, nullptr, {384, 512}, 1, true}, 2);
+  const Series_Row face[] = {
+      {.members = Mother_Lips, .format = "normal_lips%d.png", .at = {384, 512}, .per_axis = true, .only_shown = 3},
+      {.members = Mother_Eyebrows, .format = "normal_eyebrow%d.png", .at = {384, 512}, .per_axis = true, .only_shown = 2},
+  };
+  Make_Series(this, face);
   const Sprite_Row mother[] = {
       {&Hair_Top, "hair_top.png", {384, 512}},
       {&Mother_Shirt, "character_t-shirt.png", {384, 512}},
@@ -86,24 +71,25 @@ void Surgery_View::Make_Nodes() {
   };
   Make_Sprites(this, machine);
   Weight_Machine[2]->set_rotation(-40);
-  const Sprite_Row hidden{nullptr, nullptr, {}, 1, true, false};
-  auto at = [&hidden](Vec2 p) {
-    Sprite_Row r = hidden;
-    r.at = p;
-    return r;
+  // member, pictures, place, scale, per axis, shown
+  const Series_Row hands[] = {
+      {Baby_Left_Hands, "LEft_hand_%d.png", {182.399292f, 496.676117f}, 1, true, false},
+      {Baby_Right_Hands, "Right_hand_%d.png", {604.799011f, 501.183105f}, 1, true, false},
   };
-  Make_Series(this, Baby_Left_Hands, "LEft_hand_%d.png", at({182.399292f, 496.676117f}));
-  Make_Series(this, Baby_Right_Hands, "Right_hand_%d.png", at({604.799011f, 501.183105f}));
+  Make_Series(this, hands);
   Make_Sprite(this, {&Baby_Body, "baby_body.png", {411.599152f, 584.112671f}, 1, false, false});
-  Make_Series(this, Worn_Bottoms, "daiaper_bottom_0%d.png", at({388.799164f, 269.521271f}));
-  Make_Series(this, Worn_Tops, "daiaper_top_0%d.png", at({387.599152f, 270.422668f}));
-  Make_Series(this, Baby_Legs, "left_leg%d.png", at({411.599152f, 584.112671f}));
+  const Series_Row worn[] = {
+      {Worn_Bottoms, "daiaper_bottom_0%d.png", {388.799164f, 269.521271f}, 1, true, false},
+      {Worn_Tops, "daiaper_top_0%d.png", {387.599152f, 270.422668f}, 1, true, false},
+      {Baby_Legs, "left_leg%d.png", {411.599152f, 584.112671f}, 1, true, false},
+  };
+  Make_Series(this, worn);
   Make_Sprite(this, {&Baby_White_Part, "white_part.png", {391.199188f, 744.563293f}, 1, false, false});
   Make_Sprite(this, {&Baby_Eyes[0], "lens10.png", {302.3992f, 678.760498f}, 1, true, false});
   Make_Sprite(this, {&Baby_Eyes[1], "lens10.png", {488.399109f, 677.859131f}, 1, true, false});
   Make_Sprite(this, {&Baby_Face, "face10.png", {391.199188f, 744.563293f}, 1, false, false});
   Make_Sprite(this, {&Baby_Eyebrow, "eyebrow.png", {391.199188f, 744.563293f}, 1, false, false});
-  Make_Series(this, Baby_Lips, "normal_lips0%d.png", at({391.199188f, 744.563293f}));
+  Make_Series(this, {Baby_Lips, "normal_lips0%d.png", {391.199188f, 744.563293f}, 1, true, false});
 
   // The outfit picker, out of view.
   const Sprite_Row picker[] = {
@@ -123,11 +109,15 @@ void Surgery_View::Make_Nodes() {
 
   // The certificate, out of view.
   Make_Sprite(this, {&Cert_Bg, "birthday_certificate_bg.png", {384 + 768, 512}});
-  Make_Series(this, Card_Colors, "card_color_0%d.png", {nullptr, nullptr, {1152, 512}, 1, true}, 3);
-  Make_Series(this, Card_Patterns, "pattern_0%d.png", {nullptr, nullptr, {1143.599182f, 523.718323f}, 1, true}, 4);
+  const Series_Row card[] = {
+      {.members = Card_Colors, .format = "card_color_0%d.png", .at = {1152, 512}, .per_axis = true, .only_shown = 3},
+      {.members = Card_Patterns, .format = "pattern_0%d.png", .at = {1143.599182f, 523.718323f}, .per_axis = true,
+       .only_shown = 4},
+  };
+  Make_Series(this, card);
   for (int n = 1; n <= 6; ++n)
     Make_Sprite(this, {&Card_Stickers[n - 1], Series("sticker_0%d.png", n).c_str(), kStickers[n - 1].place, 1, true, false});
-  Make_Series(this, Cert_Parts, "card_part%d.png", {nullptr, nullptr, {1152, 512}, 1, true});
+  Make_Series(this, {Cert_Parts, "card_part%d.png", {1152, 512}, 1, true});
   const float button_y[3] = {652, 502, 352};
   for (int k = 1; k <= 3; ++k)
     Make_Sprite(this, {&Cert_Buttons[k - 1], Series("color_button%d.png", k).c_str(), {-413.600639f, button_y[k - 1]}, 1, true});
@@ -196,13 +186,9 @@ void Surgery_View::Make_Nodes() {
       {&Blower_Use, "use_blower.png", {195.599289f, 51.380531f}, 1, false, false, 5},
   };
   Make_Sprites(this, curtains);
-  Dryer_Particle = Particles::make("DryerBroad.plist");
-  Dryer_Particle->set_position(Design_Point(kDryerHome.x, kDryerHome.y));
-  Dryer_Particle->set_scale(Design_Scale());
-  Dryer_Particle->set_visible(false);
-  add_child(Dryer_Particle, 5);
+  Make_Particle(this, {&Dryer_Particle, "DryerBroad.plist", kDryerHome, 1, false, false, 5});
   Make_Sprite(this, {&Liquid_Panel, "liquid_panel.png", {388.799164f, 53.183361f - 500}, 1, false, true, 5});
-  Make_Series(this, Liquid_Frames, "liquid_0%d.png", {nullptr, nullptr, {388.799164f, 53.183361f}, 1, true, false, 5});
+  Make_Series(this, {Liquid_Frames, "liquid_0%d.png", {388.799164f, 53.183361f}, 1, true, false, 5});
   const Sprite_Row towel[] = {
       {&Towel_Panel, "towel_panel.png", {567.599121f, 52.281921f - 500}, 1, false, true, 5},
       {&Towel_Use, "towel_use.png", {567.599121f, 52.281921f}, 1, false, false, 5},
@@ -211,8 +197,11 @@ void Surgery_View::Make_Nodes() {
       {&Tool_Checks[2], "right_img.png", {567.599121f - 10, 52.281921f - 20}, 0.6f, true, false, 5},
   };
   Make_Sprites(this, towel);
-  Make_Series(this, Weight_Readouts, "weight_machine_number_popup%d.png", {nullptr, nullptr, {635.998962f, 82.028427f}, 0, true, true, 5});
-  Make_Series(this, Night_Bgs, "night_bg%d.png", {nullptr, nullptr, {384, 512}, 1, true, true, 5, 0});
+  const Series_Row night[] = {
+      {Weight_Readouts, "weight_machine_number_popup%d.png", {635.998962f, 82.028427f}, 0, true, true, 5},
+      {Night_Bgs, "night_bg%d.png", {384, 512}, 1, true, true, 5, 0},
+  };
+  Make_Series(this, night);
 
   // The drip clock, hopping in place from now on.
   const Sprite_Row clock[] = {
@@ -232,21 +221,21 @@ void Surgery_View::Make_Nodes() {
   Make_Story_Label(this, Story, "Congratulations for a baby Boy. Let's Check his weight first.", 100);
 
   // The probes and zones.
-  const Sprite_Row probes[] = {
-      Probe(&Steth_Probe, 1),
-      {&Sono_Area, "Gen_efault.png", {366.935303f, 470.811157f}, 2, true, false},
-      Probe(&Oxygen_Probe, 1),
-      Probe(&Glucose_Probe, 2),
-      Probe(&Cuff_Probe, 2),
-      Probe(&Tube_Probe, 1),
-      Probe(&Sono_Probe, 1),
-      Probe(&Tissue_Probe, 0.5f),
-      Probe(&Injection_Probe, 1),
-      Probe(&Blower_Probe, 0.5f),
-      {&Liquid_Zone, "Gen_efault.png", {395.999176f, 545.352112f}, 4, true, false},
-      Probe(&Towel_Probe, 0.5f),
+  const Probe_Row probes[] = {
+      {&Steth_Probe, kProbeParked},
+      {&Sono_Area, {366.935303f, 470.811157f}, {2, 2}},
+      {&Oxygen_Probe, kProbeParked},
+      {&Glucose_Probe, kProbeParked, {2, 2}},
+      {&Cuff_Probe, kProbeParked, {2, 2}},
+      {&Tube_Probe, kProbeParked},
+      {&Sono_Probe, kProbeParked},
+      {&Tissue_Probe, kProbeParked, {0.5f, 0.5f}},
+      {&Injection_Probe, kProbeParked},
+      {&Blower_Probe, kProbeParked, {0.5f, 0.5f}},
+      {&Liquid_Zone, {395.999176f, 545.352112f}, {4, 4}},
+      {&Towel_Probe, kProbeParked, {0.5f, 0.5f}},
   };
-  Make_Sprites(this, probes);
+  Make_Probes(this, probes);
 
   Progress_Back = Make_Progress_Back(this);
   for (ProgressBar** bar : {&Sono_Bar, &Cuff_Bar, &Tissue_Bar, &Blower_Bar, &Towel_Bar}) *bar = Make_Rub_Bar(this);
