@@ -125,8 +125,8 @@ struct Teeth : game_test::Activity_Player {
   void Open_Inside_And_Kill_Germs() {
     tap(t->Inside_Zone);
     wait(2.1);
-    tap(t->Inside_Germs[1]);
     tap(t->Inside_Germs[0]);
+    tap(t->Inside_Germs[1]);
     wait(2.6);
   }
   // Plucks a dot and lifts the finger where it plucked.

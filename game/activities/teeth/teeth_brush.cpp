@@ -11,8 +11,6 @@ using namespace teeth;
 
 namespace {
 
-Vec2 DP(Vec2 v) { return Design_Point(v.x, v.y); }
-
 constexpr const char* kRestShows = "Rest_Glass_Shows";
 
 }  // namespace

@@ -11,8 +11,6 @@ using namespace teeth;
 
 namespace {
 
-Vec2 DP(Vec2 v) { return Design_Point(v.x, v.y); }
-
 // A dot's pluck: where the plucker jumps to, where it pulls, and how the dot falls.
 struct Pluck_Row {
   Vec2 jump, pull, fall;

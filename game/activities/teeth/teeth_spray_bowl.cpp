@@ -10,8 +10,6 @@ using namespace teeth;
 
 namespace {
 
-Vec2 DP(Vec2 v) { return Design_Point(v.x, v.y); }
-
 // Twice shown for half a second, from `from` on: the pressed bottle and the mist.
 Act Two_Puffs(float from) {
   return act::sequence(act::delay(from), act::show(), act::delay(0.5f), act::hide(), act::delay(0.5f), act::show(),

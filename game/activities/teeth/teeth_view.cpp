@@ -12,8 +12,6 @@ using namespace teeth;
 
 namespace {
 
-Vec2 DP(Vec2 v) { return Design_Point(v.x, v.y); }
-
 // A particle system at a design point, uniform or per axis, added at z-order 0.
 Particles* Make_Particles(Node* parent, const char* file, Vec2 at, bool shown, bool per_axis = false) {
   Particles* p = Particles::make(file);

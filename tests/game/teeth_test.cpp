@@ -1,0 +1,132 @@
+// The teeth activity as the player meets it: the clock intro, the hints and setters of a
+// playthrough, and a playthrough from the menu through the loading screen to tile 9.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/app/globals.h"
+#include "teeth_player.h"
+
+using namespace game_test;
+using namespace teeth_test;
+using platform::Engine;
+using platform::Sprite;
+using platform::Vec2;
+
+namespace {
+
+// ---- a whole playthrough, watched frame by frame ----
+
+struct Playthrough {
+  std::vector<Step_Change> changes;
+  struct Hint_Start {
+    double at;
+    Vec2 start;
+  };
+  std::vector<Hint_Start> hints;
+  std::vector<Teeth::Touch> touches;
+  std::vector<std::pair<Vec2, float>> bursts;
+  std::vector<std::string> scenes;
+  std::vector<std::string> missing;
+  std::vector<std::string> errors;
+  int action_var_at_end = 0;
+  int level_count_after_next = 0;
+};
+
+const Playthrough& Played() {
+  static const Playthrough played = [] {
+    Playthrough out;
+    Teeth p({.java = false}, false);
+    open_tile(p.game, 8, /*frame_after_each_tap=*/true);
+    out.scenes.push_back(running_scene());
+    if (running_scene() != "Teeth_View") return out;
+    p.Take_Over();
+    Teeth_View* t = p.t;
+    int last = p.step();
+    bool hand_was_shown = false;
+    Engine::get().running_scene()->schedule(
+        "watch",
+        [&out, &last, &hand_was_shown, t, &p](float) {
+          if (t->GenVar != last) {
+            out.changes.push_back({p.now(), last, t->GenVar});
+            last = t->GenVar;
+          }
+          const bool shown = t->Hint_Hand->visible();
+          if (shown && !hand_was_shown) out.hints.push_back({p.now(), t->Hint_Hand->position()});
+          hand_was_shown = shown;
+        },
+        0);
+    p.Play_To(Stage::wiped_again);
+    out.action_var_at_end = Action_Var;
+    for (platform::Node* n : garden_test::bursts(p.h)) out.bursts.push_back({n->position(), n->scale()});
+    out.touches = p.touches;
+    p.wait(2.2);
+    out.scenes.push_back(running_scene());
+    tap_picture(p.game, "next0.png");
+    out.level_count_after_next = level_count;
+    Engine::get().running_scene()->unschedule("watch");
+    p.wait(0.9);
+    out.scenes.push_back(running_scene());
+    p.wait(9);
+    out.scenes.push_back(running_scene());
+    for (const auto& r : Engine::get().records().of_kind("missing_asset")) out.missing.push_back(r.name);
+    for (const auto& e : events({"log"}))
+      if (!e.args.empty() && e.args[0] == "error") out.errors.push_back(e.name);
+    level_count = 0;
+    which_level = 0;
+    return out;
+  }();
+  return played;
+}
+
+TEST(TeethPlaythrough, FromTheMenuThroughTheRinseToTheSchoolBag) {
+  const Playthrough& played = Played();
+  EXPECT_EQ(played.scenes,
+            (std::vector<std::string>{"Teeth_View", "Teeth_View", "Loading_AD", "School_Bagpack_View"}));
+  ASSERT_FALSE(played.changes.empty());
+  EXPECT_EQ(played.changes.back().to, 71);
+  EXPECT_EQ(played.action_var_at_end, 9);
+  EXPECT_EQ(played.level_count_after_next, 9);
+  EXPECT_TRUE(played.missing.empty()) << testing::PrintToString(played.missing);
+  EXPECT_TRUE(played.errors.empty()) << testing::PrintToString(played.errors);
+}
+
+TEST(TeethTables, EachSetterComesItsDelayAfterTheValueBeforeIt) {
+  struct Row {
+    int n, when;
+    double after;
+  } rows[] = {
+      {2, 1, 1.1},    {5, 4, 5.1},    {7, 6, 1.6},    {10, 9, 5.1},   {12, 11, 1.6},
+      {15, 14, 5.1},   {17, 16, 3.1},  {19, 18, 2.1},  {22, 21, 2.1},  {25, 24, 2.1},  {28, 27, 2.1},
+      {31, 30, 2.1},   {34, 33, 2.1},  {37, 36, 4.1},  {40, 39, 1.1},  {43, 42, 3.1},  {46, 45, 3.1},
+      {49, 48, 3.1},   {52, 51, 7.6},  {55, 54, 2.1},  {57, 56, 2.1},  {59, 58, 2.6},  {59, 61, 2.75},
+      {63, 62, 5.1},   {66, 65, 3.1},  {69, 68, 7.6},
+  };
+  const Playthrough& played = Played();
+  ASSERT_NO_FATAL_FAILURE(expect_setter_delays(played.changes, std::data(rows), std::size(rows), Repeats::first));
+}
+
+// Each hint starts where the touch it asks for goes down: on the box of the node the player's
+// next touch takes.
+TEST(TeethTables, EachHintStartsOnWhatTheNextTouchTakes) {
+  const Playthrough& played = Played();
+  std::vector<std::string> hinted;
+  for (const auto& h : played.hints) {
+    auto next = std::find_if(played.touches.begin(), played.touches.end(),
+                             [&h](const Teeth::Touch& t) { return t.at >= h.at; });
+    ASSERT_NE(next, played.touches.end());
+    SCOPED_TRACE(next->picture);
+    EXPECT_TRUE(next->box.contains(h.start)) << h.start.x << ", " << h.start.y;
+    if (hinted.empty() || hinted.back() != next->picture) hinted.push_back(next->picture);
+  }
+  EXPECT_EQ(hinted, (std::vector<std::string>{
+                        "Gen_efault.png", "panel_germsSprey.png", "germs_11.png", "panel_germsSprey.png",
+                        "germs_1.png", "panel_germsSprey.png", "germs_21.png", "Tube.png", "bubble_items_1.png",
+                        "bubble_items_2.png", "bubble_items_3.png", "bubble_items_4.png", "bubble_items_5.png",
+                        "bubble_items_6.png", "table_brush_03.png", "Tube.png", "brush_use_02.png",
+                        "towel_use.png", "panelmouth_washwater1.png", "towel_use.png", "Gen_efault.png",
+                        "germs_01.png", "green_dat_clean_tool.png", "brush_use_02.png",
+                        "panelmouth_washwater1.png", "towel_use.png"}));
+}
+
+}  // namespace
