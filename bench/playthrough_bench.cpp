@@ -193,6 +193,7 @@ void Playthrough(benchmark::State& state, const char* name) {
 
 BENCHMARK_CAPTURE(Playthrough, bagpack, "bagpack_recipe0")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(Playthrough, garden, "garden_recipe0")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(Playthrough, teeth, "teeth")->Unit(benchmark::kMillisecond)->Iterations(20);
 // The frames and events that call the Java half (banner height, advert calls) with the VM.
 BENCHMARK_CAPTURE(Playthrough, flow_java, "flow_java")->Unit(benchmark::kMillisecond)->Iterations(20);
 

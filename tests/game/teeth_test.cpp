@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "game/app/globals.h"
+#include "host/run.h"
 #include "teeth_player.h"
 
 using namespace game_test;
@@ -127,6 +129,50 @@ TEST(TeethTables, EachHintStartsOnWhatTheNextTouchTakes) {
                         "towel_use.png", "panelmouth_washwater1.png", "towel_use.png", "Gen_efault.png",
                         "germs_01.png", "green_dat_clean_tool.png", "brush_use_02.png",
                         "panelmouth_washwater1.png", "towel_use.png"}));
+}
+
+// With GOLDEN_RECORD_DIR set, plays the teeth activity from the menu into the school bag and
+// writes the session as a host script.
+TEST(TeethPlaythrough, RecordsAGoldenPlaythrough) {
+  if (!Golden_Script::recording()) GTEST_SKIP() << "GOLDEN_RECORD_DIR is not set";
+  Golden_Script script;
+  Teeth p({.java = false, .seed = 1}, false);
+  open_tile(p.game, 8);
+  ASSERT_EQ(running_scene(), "Teeth_View");
+  p.Take_Over();
+  p.Play_To(Stage::wiped_again);
+  p.wait(2.2);
+  p.tap(p.h.find_one("next0.png"));
+  p.wait(0.9);
+  p.wait(9);
+  ASSERT_EQ(running_scene(), "School_Bagpack_View");
+  p.wait(1);
+  script.save("teeth", 1, "The teeth cleaning from the menu, from the clock to the rinse, into the school bag");
+  level_count = 0;
+  which_level = 0;
+  Action_Var = 0;
+}
+
+TEST(TeethPlaythrough, TheHostScriptPlaysTheTeethCleaningIntoTheSchoolBag) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  const int code = host::host_main({"--no-java", "--trace", HOST_SCRIPTS_DIR "/teeth.txt"}, in, out, err);
+  ASSERT_EQ(code, host::kExitDone) << err.str();
+  EXPECT_EQ(err.str(), "");
+  const std::string trace = out.str();
+  EXPECT_EQ(trace.find("\"kind\":\"missing_asset\""), std::string::npos);
+  EXPECT_EQ(trace.find("\"error\""), std::string::npos);
+  const std::size_t teeth = trace.find("\"name\":\"Teeth_View\"");
+  const std::size_t loading = trace.find("\"name\":\"Loading_AD\"", teeth);
+  const std::size_t school = trace.find("\"name\":\"School_Bagpack_View\"");
+  ASSERT_NE(school, std::string::npos);
+  EXPECT_LT(teeth, loading);
+  EXPECT_LT(loading, school);
+  // The rinse was wiped: the activity reached its end celebration before the next button.
+  EXPECT_NE(trace.find("\"cheer.mp3\"", teeth), std::string::npos);
+  level_count = 0;
+  which_level = 0;
+  Action_Var = 0;
 }
 
 }  // namespace
