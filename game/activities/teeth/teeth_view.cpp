@@ -10,34 +10,6 @@
 using namespace platform;
 using namespace teeth;
 
-namespace {
-
-// A particle system at a design point, uniform or per axis, added at z-order 0.
-Particles* Make_Particles(Node* parent, const char* file, Vec2 at, bool shown, bool per_axis = false) {
-  Particles* p = Particles::make(file);
-  p->set_position(DP(at));
-  if (per_axis) {
-    p->set_scale(Design_ScaleX(), Design_ScaleY());
-  } else {
-    p->set_scale(Design_Scale());
-  }
-  p->set_visible(shown);
-  parent->add_child(p, 0);
-  return p;
-}
-
-// An empty layer at the given scale.
-Layer* Make_Layer(Node* parent, float scale, int z = 0) {
-  Layer* l = Layer::make();
-  l->set_scale(scale);
-  parent->add_child(l, z);
-  return l;
-}
-
-constexpr Vec2 kFacePlace = kCentre;
-
-}  // namespace
-
 Scene* Teeth_View::make_scene() { return Make_Scene<Teeth_View>("Teeth_View"); }
 
 bool Teeth_View::init() {
@@ -63,26 +35,28 @@ bool Teeth_View::init() {
 // The room, the child and the close-ups of the mouth, under the frame buttons.
 void Teeth_View::Make_Scene_Front() {
   Make_Sprite(this, {&Room, "kid_teethclean_view_bg.png", kCentre});
-  Kid_Skeleton = Skeleton::make("kid_toothpast_animation.json", "kid_toothpast_animation.atlas", Design_Scale());
-  Kid_Skeleton->set_position(Design_Point(388.0f, 65.0f));
-  Kid_Skeleton->set_scale(Design_ScaleX() * 0.6f, Design_ScaleY() * 0.6f);
-  Kid_Skeleton->set_visible(false);
-  add_child(Kid_Skeleton, 0);
-  Kid_Skeleton->set_time_scale(0.2f);
+  Make_Skeleton(this, {.member = &Kid_Skeleton,
+                       .json = "kid_toothpast_animation.json",
+                       .atlas = "kid_toothpast_animation.atlas",
+                       .at = {388.0f, 65.0f},
+                       .scale = {0.6f, 0.6f},
+                       .time_scale = 0.2f,
+                       .shown = false});
   const char* const face[5] = {"kid_eye_white_part1.png", "kid_lens1.png", "Kid_body1.png", "eyebrow1.png",
                                "normal_lips92.png"};
-  for (int k = 0; k < 5; ++k) Make_Sprite(this, {&Face[k], face[k], kFacePlace});
+  for (int k = 0; k < 5; ++k) Make_Sprite(this, {&Face[k], face[k], kCentre});
   Make_Sprite(this, {&Small_Foam, "small_mouth_fog.png", {382.8f, 406.5f}, 1, false, true, 0, 0});
   Make_Sprite(this, {&Room_Front, "kid_teethclean_view_bg02.png", kCentre});
   for (Sprite*& water : Spit_Water) Make_Sprite(this, {&water, "sprit_water.png", {363.6f, 550.8f}, 1, false, false});
   constexpr Vec2 kZoom{380.4f, 404.7f};
-  const Vec2 green_spots[6] = {{229.2f, 487.7f}, {375.6f, 476.8f}, {282.0f, 341.6f},
-                               {438.0f, 334.4f}, {490.8f, 346.1f}, {534.0f, 489.5f}};
+  static constexpr Vec2 kGreenSpots[6] = {{229.2f, 487.7f}, {375.6f, 476.8f}, {282.0f, 341.6f},
+                                          {438.0f, 334.4f}, {490.8f, 346.1f}, {534.0f, 489.5f}};
   Make_Sprite(this, {&Zoom_Mouth[0], "zoom_mouth_white.png", kZoom, 1, false, false});
-  for (int k = 0; k < 2; ++k)
-    Make_Sprite(this, {&Zoom_Mouth[1 + k], Series("zoom_mouth_yellow_teeth_0%d.png", k + 1).c_str(), kZoom, 1, true, false});
-  for (int k = 0; k < 6; ++k)
-    Make_Sprite(this, {&Zoom_Mouth[3 + k], Series("green_mass_0%d.png", k + 1).c_str(), green_spots[k], 1, true, false});
+  const std::span<Sprite*> zoom(Zoom_Mouth);
+  Make_Series(this, {.members = zoom.subspan(1, 2), .format = "zoom_mouth_yellow_teeth_0%d.png", .at = kZoom,
+                     .per_axis = true, .shown = false});
+  Make_Series(this, {.members = zoom.subspan(3, 6), .format = "green_mass_0%d.png", .at = {}, .per_axis = true,
+                     .shown = false, .places = kGreenSpots});
   Make_Sprite(this, {&Big_Foam, "zoom_mouth_fog.png", kZoom, 1, false, true, 0, 0});
 }
 
@@ -92,8 +66,9 @@ void Teeth_View::Make_Tools() {
                             {&Cup_Brush, "table_brush_03.png", kCupBrush},
                             {&Cup_Over, "table_brush_01.png", {685.2f, 318.2f}}};
   Make_Sprites(this, cup);
-  Small_Germs = Make_Particles(this, "Green_Small.plist", {646.8f, 427.3f}, true);
-  Brush_Bubbles = Make_Particles(this, "BrushBubble_Particle.plist", kBubblesAtWork, false);
+  const Particle_Row particles[] = {{&Small_Germs, "Green_Small.plist", {646.8f, 427.3f}},
+                                    {&Brush_Bubbles, "BrushBubble_Particle.plist", kBubblesAtWork, 1, false, false}};
+  Make_Particles(this, particles);
   const Sprite_Row tools[] = {
       {&Bare_Brush, "brush_use_01.png", kCupBrush, 1, true, false},
       {&Paste_Brush, "brush_use_02.png", kBrushAtWork, 1, true, false},
@@ -109,13 +84,13 @@ void Teeth_View::Make_Tools() {
 }
 
 void Teeth_View::Make_Germ_Popup() {
-  Germ_Popup = Make_Layer(this, 0);
+  Make_Layer(this, {&Germ_Popup, 0});
   Make_Sprite(Germ_Popup, {nullptr, "Tooth_brush_popup.png", kCentre});
   Make_Sprite(Germ_Popup, {nullptr, "tooth_brush_popup5.png", kCentre});
-  Big_Germs = Make_Particles(Germ_Popup, "Green_Big.plist", {273.6f, 549.9f}, true);
+  Make_Particle(Germ_Popup, {&Big_Germs, "Green_Big.plist", {273.6f, 549.9f}});
   Make_Sprite(this, {&Tool_Panel, "Tooth_brush_tool_panel.png", {384, -418.9f}});
   Make_Sprite(this, {&Spray_Panel, "panel_germsSprey.png", {387.6f, -436.0f}});
-  Spray_Mist = Make_Particles(this, "Red_Spray.plist", {422.4f, 631.9f}, false);
+  Make_Particle(this, {&Spray_Mist, "Red_Spray.plist", {422.4f, 631.9f}, 1, false, false});
   Make_Sprite(this, {&Spray_Bottle, "use_germssprey_01.png", kSprayRest, 1, true, false})->set_rotation(-25);
   Make_Sprite(this, {&Spray_Pressed, "use_germssprey_02.png", kSprayPoint, 1, true, false})->set_rotation(-25);
   const char* const live[3] = {"germs_11.png", "germs_1.png", "germs_21.png"};
@@ -127,33 +102,36 @@ void Teeth_View::Make_Germ_Popup() {
 }
 
 void Teeth_View::Make_Bowl_Popup() {
-  Bowl_Popup = Make_Layer(this, 0);
+  Make_Layer(this, {&Bowl_Popup, 0});
   Make_Sprite(Bowl_Popup, {nullptr, "Tooth_brush_popup.png", kCentre});
   Make_Sprite(Bowl_Popup, {nullptr, "bowl.png", {367.2f, 303.8f}});
-  const Vec2 layers[5] = {{366.0f, 302.0f}, {390.0f, 324.5f}, {358.8f, 320.0f}, {369.6f, 314.6f}, {364.8f, 329.0f}};
-  for (int k = 0; k < 5; ++k)
-    Make_Sprite(Bowl_Popup, {&Bowl_Layers[k], Series("bowl_items_%d.png", k + 1).c_str(), layers[k], 1, true, true, 0, 0});
-  for (int k = 0; k < 8; ++k)
-    Make_Sprite(this, {&Bubbles[k], Series("bubble_items_%d.png", k + 1).c_str(), kBubbleHomes[k], 0, true});
-  const Vec2 strip[6] = {{184.8f, -437.8f}, {279.6f, -438.7f}, {355.2f, -439.6f},
-                         {432.0f, -442.3f}, {511.2f, -437.8f}, {596.4f, -442.3f}};
-  for (int k = 0; k < 6; ++k)
-    Make_Sprite(this, {&Strip[k], Series("panel_itens_%d.png", k + 1).c_str(), strip[k], 1, true, true, 0,
-                       static_cast<std::uint8_t>(k == 0 ? 255 : 100)});
+  static constexpr Vec2 kLayers[5] = {
+      {366.0f, 302.0f}, {390.0f, 324.5f}, {358.8f, 320.0f}, {369.6f, 314.6f}, {364.8f, 329.0f}};
+  Make_Series(Bowl_Popup, {.members = Bowl_Layers, .format = "bowl_items_%d.png", .at = {}, .per_axis = true,
+                           .opacity = 0, .places = kLayers});
+  Make_Series(this, {.members = Bubbles, .format = "bubble_items_%d.png", .at = {}, .scale = 0, .per_axis = true,
+                     .places = kBubbleHomes});
+  // The strip below the window, its first picture highlighted.
+  static constexpr Vec2 kStrip[6] = {{184.8f, -437.8f}, {279.6f, -438.7f}, {355.2f, -439.6f},
+                                     {432.0f, -442.3f}, {511.2f, -437.8f}, {596.4f, -442.3f}};
+  Make_Series(this, {.members = Strip, .format = "panel_itens_%d.png", .at = {}, .per_axis = true, .opacity = 100,
+                     .places = kStrip});
+  Strip[0]->set_opacity(255);
   const char* const files[5] = {"Honey_Particle.plist", "Leaf_Particle2.plist", "Laving_Particle2.plist",
                                 "Ambla_Particle.plist", "Flower_Particle2.plist"};
-  for (int k = 0; k < 5; ++k) Ingredient_Particles[k] = Make_Particles(this, files[k], {373.2f, 384.0f}, false, true);
+  for (int k = 0; k < 5; ++k)
+    Make_Particle(this, {&Ingredient_Particles[k], files[k], {373.2f, 384.0f}, 1, true, false});
 }
 
 void Teeth_View::Make_Inside_View() {
-  Inside_View = Make_Layer(this, 0);
+  Make_Layer(this, {&Inside_View, 0});
   Make_Sprite(Inside_View, {nullptr, "inside_view_bg.png", kCentre});
   Make_Sprite(Inside_View, {nullptr, "inside_view_teeth.png", kCentre});
   Make_Sprite(Inside_View, {nullptr, "inside_view_tongue.png", kCentre});
   Make_Sprite(Inside_View, {&Stains[0], "teeth_dat_1.png", {373.2f, 768.9f}, 1, true});
   Make_Sprite(Inside_View, {&Stains[1], "teeth_dat_2.png", {375.6f, 206.4f}, 1, true});
-  for (int k = 0; k < 4; ++k)
-    Make_Sprite(Inside_View, {&Green_Dots[k], Series("inside_green_dat_0%d.png", k + 1).c_str(), kDotPoints[k], 1, true});
+  Make_Series(Inside_View,
+              {.members = Green_Dots, .format = "inside_green_dat_0%d.png", .at = {}, .per_axis = true, .places = kDotPoints});
   const Vec2 germ_a{190.8f, 60.4f}, germ_b{595.2f, 30.6f};
   constexpr Vec2 kFoot{0.5f, 0};
   Make_Sprite(this, {&Inside_Germs[0], "germs_01.png", germ_a, 0, true, true, 0, 255, kFoot})->set_flip_x(true);
@@ -175,7 +153,7 @@ void Teeth_View::Make_Inside_View() {
 }
 
 void Teeth_View::Make_Clock() {
-  Clock_Layer = Make_Layer(this, 1, 20);
+  Make_Layer(this, {&Clock_Layer, 1, 20});
   Make_Sprite(Clock_Layer, {&Clock_Back, "BG_01.png", kCentre, 1, false, true, 20});
   Make_Sprite(Clock_Layer, {&Clock_Glow, "BG_02.png", kCentre, 1, false, true, 20, 0});
   Make_Sprite(Clock_Layer, {&Watch, "watch.png", kCentre, 1, false, true, 20});
@@ -185,22 +163,26 @@ void Teeth_View::Make_Clock() {
 }
 
 void Teeth_View::Make_Zones_And_Bars() {
-  Mouth_Zone = Make_Hit_Zone(this, {396.0f, 405.6f}, 6, 2);
-  Brush_Probe = Make_Hit_Zone(this, kFarProbe, 1, 1);
-  Brush_Germ_Zone = Make_Hit_Zone(this, {643.2f, 426.4f}, 1.5f, 1.5f);
-  Spray_Zone = Make_Hit_Zone(this, {280.8f, 541.7f}, 3, 3);
-  Bowl_Zone = Make_Hit_Zone(this, {369.6f, 297.5f}, 0.25f, 0.25f);
-  Brush_Drop_Zone = Make_Hit_Zone(this, kDropPlace, 1, 1);
-  Tube_Drop_Zone = Make_Hit_Zone(this, kDropPlace, 1, 1);
-  for (int k = 0; k < 2; ++k) Towel_Probes[k] = Make_Hit_Zone(this, kFarTowelProbe, 0.5f, 0.5f);
-  Glass_Zones[0] = Make_Hit_Zone(this, kGlassZone, 1, 1);
-  Stain_Zones[0] = Make_Hit_Zone(this, {386.4f, 731.9f}, 14, 1);
-  Stain_Zones[1] = Make_Hit_Zone(this, {378.0f, 225.4f}, 14, 1);
-  Inside_Brush_Probe = Make_Hit_Zone(this, kFarProbe, 1, 1);
-  Towel_Probes[2] = Make_Hit_Zone(this, kFarTowelProbe, 0.5f, 0.5f);
-  Glass_Zones[1] = Make_Hit_Zone(this, kGlassZone, 1, 1);
-  Inside_Zone = Make_Hit_Zone(this, {379.2f, 402.9f}, 2, 1);
-  Plucker_Probe = Make_Hit_Zone(this, kGlassZone, 1, 1);
+  const Probe_Row zones[] = {
+      {&Mouth_Zone, {396.0f, 405.6f}, {6, 2}},
+      {&Brush_Probe, kFarProbe},
+      {&Brush_Germ_Zone, {643.2f, 426.4f}, {1.5f, 1.5f}},
+      {&Spray_Zone, {280.8f, 541.7f}, {3, 3}},
+      {&Bowl_Zone, {369.6f, 297.5f}, {0.25f, 0.25f}},
+      {&Brush_Drop_Zone, kDropPlace},
+      {&Tube_Drop_Zone, kDropPlace},
+      {&Towel_Probes[0], kFarTowelProbe, {0.5f, 0.5f}},
+      {&Towel_Probes[1], kFarTowelProbe, {0.5f, 0.5f}},
+      {&Glass_Zones[0], kGlassZone},
+      {&Stain_Zones[0], {386.4f, 731.9f}, {14, 1}},
+      {&Stain_Zones[1], {378.0f, 225.4f}, {14, 1}},
+      {&Inside_Brush_Probe, kFarProbe},
+      {&Towel_Probes[2], kFarTowelProbe, {0.5f, 0.5f}},
+      {&Glass_Zones[1], kGlassZone},
+      {&Inside_Zone, {379.2f, 402.9f}, {2, 1}},
+      {&Plucker_Probe, kGlassZone},
+  };
+  Make_Probes(this, zones);
   Progress_Back = Make_Progress_Back(this);
   for (ProgressBar** bar : {&Brushing_Bar, &Foam_Wipe_Bar, &Spit_Wipe_Bar, &Stain_Bar, &Rinse_Wipe_Bar})
     *bar = Make_Rub_Bar(this);
