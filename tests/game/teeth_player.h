@@ -27,14 +27,6 @@ struct Teeth : game_test::Activity_Player {
     touches.clear();
   }
 
-  struct Touch {
-    double at;
-    platform::Box box;
-    std::string picture;
-  };
-  std::vector<Touch> touches;
-  void note(Node* n) { touches.push_back({now(), n->bounding_box(), n->picture()}); }
-
   int step() const { return t->GenVar; }
   void tap(Node* n) {
     note(n);

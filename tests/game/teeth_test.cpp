@@ -7,6 +7,7 @@
 
 #include "game/app/globals.h"
 #include "host/run.h"
+#include "play_watch.h"
 #include "teeth_player.h"
 
 using namespace game_test;
@@ -19,18 +20,7 @@ namespace {
 
 // ---- a whole playthrough, watched frame by frame ----
 
-struct Playthrough {
-  std::vector<Step_Change> changes;
-  struct Hint_Start {
-    double at;
-    Vec2 start;
-  };
-  std::vector<Hint_Start> hints;
-  std::vector<Teeth::Touch> touches;
-  std::vector<std::pair<Vec2, float>> bursts;
-  std::vector<std::string> scenes;
-  std::vector<std::string> missing;
-  std::vector<std::string> errors;
+struct Playthrough : Watched_Play {
   int action_var_at_end = 0;
   int level_count_after_next = 0;
 };
@@ -43,37 +33,20 @@ const Playthrough& Played() {
     out.scenes.push_back(running_scene());
     if (running_scene() != "Teeth_View") return out;
     p.Take_Over();
-    Teeth_View* t = p.t;
-    int last = p.step();
-    bool hand_was_shown = false;
-    Engine::get().running_scene()->schedule(
-        "watch",
-        [&out, &last, &hand_was_shown, t, &p](float) {
-          if (t->GenVar != last) {
-            out.changes.push_back({p.now(), last, t->GenVar});
-            last = t->GenVar;
-          }
-          const bool shown = t->Hint_Hand->visible();
-          if (shown && !hand_was_shown) out.hints.push_back({p.now(), t->Hint_Hand->position()});
-          hand_was_shown = shown;
-        },
-        0);
+    Watch(out, p.t, p);
     p.Play_To(Stage::wiped_again);
     out.action_var_at_end = Action_Var;
-    for (platform::Node* n : garden_test::bursts(p.h)) out.bursts.push_back({n->position(), n->scale()});
-    out.touches = p.touches;
+    Note_Play(out, p);
     p.wait(2.2);
     out.scenes.push_back(running_scene());
     tap_picture(p.game, "next0.png");
     out.level_count_after_next = level_count;
-    Engine::get().running_scene()->unschedule("watch");
+    Stop_Watch();
     p.wait(0.9);
     out.scenes.push_back(running_scene());
     p.wait(9);
     out.scenes.push_back(running_scene());
-    for (const auto& r : Engine::get().records().of_kind("missing_asset")) out.missing.push_back(r.name);
-    for (const auto& e : events({"log"}))
-      if (!e.args.empty() && e.args[0] == "error") out.errors.push_back(e.name);
+    Note_Leftovers(out);
     level_count = 0;
     which_level = 0;
     return out;
@@ -111,16 +84,7 @@ TEST(TeethTables, EachSetterComesItsDelayAfterTheValueBeforeIt) {
 // Each hint starts where the touch it asks for goes down: on the box of the node the player's
 // next touch takes.
 TEST(TeethTables, EachHintStartsOnWhatTheNextTouchTakes) {
-  const Playthrough& played = Played();
-  std::vector<std::string> hinted;
-  for (const auto& h : played.hints) {
-    auto next = std::find_if(played.touches.begin(), played.touches.end(),
-                             [&h](const Teeth::Touch& t) { return t.at >= h.at; });
-    ASSERT_NE(next, played.touches.end());
-    SCOPED_TRACE(next->picture);
-    EXPECT_TRUE(next->box.contains(h.start)) << h.start.x << ", " << h.start.y;
-    if (hinted.empty() || hinted.back() != next->picture) hinted.push_back(next->picture);
-  }
+  const std::vector<std::string> hinted = Hinted(Played());
   EXPECT_EQ(hinted, (std::vector<std::string>{
                         "Gen_efault.png", "panel_germsSprey.png", "germs_11.png", "panel_germsSprey.png",
                         "germs_1.png", "panel_germsSprey.png", "germs_21.png", "Tube.png", "bubble_items_1.png",
