@@ -58,19 +58,21 @@ void Teeth_View::Paste_Squeezed() {
   Schedule(&Activity_Frame::rendomsound, 0.75f);
 }
 
-void Teeth_View::Take_Brush() {
+// The brush, in the zoomed mouth or inside it: its loop, its bubbles 130 left of and 20 below the
+// finger with its probe, and its way home with them.
+void Teeth_View::Take_Brush(EffectId& loop) {
   Bubbles_Taken(Brush_Bubbles);
-  Brushing_Sound_Id = Start_Paused("brushing_teeth.mp3");
+  loop = Start_Paused("brushing_teeth.mp3");
 }
 
-void Teeth_View::Brush_Rub(Vec2 point) {
-  Brush_Bubbles->set_position(point + DP(kBrushOffset));
-  Rub_Progress(Brushing_Task, Brush_Probe->bounding_box());
+void Teeth_View::Brush_Rub(Rub_Task& task, Sprite* probe) {
+  Brush_Bubbles->set_position(Paste_Brush->position() + DP(kBrushOffset));
+  Rub_Progress(task, probe->bounding_box());
 }
 
-void Teeth_View::Let_Go_Of_Brush() {
-  Bubbles_Home(Brush_Bubbles, kBubblesHome);
-  Audio::get().effect_stop(Brushing_Sound_Id);
+void Teeth_View::Let_Go_Of_Brush(EffectId loop, Vec2 bubbles_home) {
+  Bubbles_Home(Brush_Bubbles, bubbles_home);
+  Audio::get().effect_stop(loop);
 }
 
 void Teeth_View::Brushing_Done() {

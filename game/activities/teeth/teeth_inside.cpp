@@ -115,21 +115,6 @@ void Teeth_View::Dots_Test() {
 // The hint of the second brushing, shown through the hint table while the step is 62.
 void Teeth_View::Brush_Indicator_Method(float dt) { GenRightPointer_Method(dt); }
 
-void Teeth_View::Take_Inside_Brush() {
-  Bubbles_Taken(Brush_Bubbles);
-  Stain_Sound_Id = Start_Paused("brushing_teeth.mp3");
-}
-
-void Teeth_View::Inside_Brush_Rub(Vec2 point) {
-  Brush_Bubbles->set_position(point + DP(kBrushOffset));
-  Rub_Progress(Stain_Task, Inside_Brush_Probe->bounding_box());
-}
-
-void Teeth_View::Let_Go_Of_Inside_Brush() {
-  Bubbles_Home(Brush_Bubbles, kInsideBubbles);
-  Audio::get().effect_stop(Stain_Sound_Id);
-}
-
 // A stain brushed away bursts at its finish point; its zone goes with it and its pointer hides.
 void Teeth_View::Stain_Tests() {
   for (int k = 0; k < 2; ++k) {

@@ -77,9 +77,9 @@ void Teeth_View::Add_Teeth_Steps() {
                            .target = nullptr,
                            .landed = 45,
                            .home = {.to = kBrushAtWork},
-                           .picked = Own(&Teeth_View::Take_Brush),
-                           .moving = [this] { Brush_Rub(Paste_Brush->position()); },
-                           .returned = Own(&Teeth_View::Let_Go_Of_Brush),
+                           .picked = [this] { Take_Brush(Brushing_Sound_Id); },
+                           .moving = [this] { Brush_Rub(Brushing_Task, Brush_Probe); },
+                           .returned = [this] { Let_Go_Of_Brush(Brushing_Sound_Id, kBubblesHome); },
                            .probe = &Brush_Probe,
                            .probe_offset = kBrushOffset});
   rows.push_back(Own_Step{.moved = [this](Vec2) {
@@ -158,9 +158,9 @@ void Teeth_View::Add_Teeth_Steps() {
                                .target = nullptr,
                                .landed = 65,
                                .home = {.to = kInsideBrush},
-                               .picked = Own(&Teeth_View::Take_Inside_Brush),
-                               .moving = [this] { Inside_Brush_Rub(Paste_Brush->position()); },
-                               .returned = Own(&Teeth_View::Let_Go_Of_Inside_Brush),
+                               .picked = [this] { Take_Brush(Stain_Sound_Id); },
+                               .moving = [this] { Brush_Rub(Stain_Task, Inside_Brush_Probe); },
+                               .returned = [this] { Let_Go_Of_Brush(Stain_Sound_Id, kInsideBubbles); },
                                .probe = &Inside_Brush_Probe,
                                .probe_offset = kBrushOffset});
       rows.push_back(Own_Step{.moved = [this](Vec2) {

@@ -158,9 +158,9 @@ class Teeth_View : public Activity_Frame {
   // Brushing, wiping and spitting (teeth_brush.cpp).
   void Brush_Laid();
   void Paste_Squeezed();
-  void Take_Brush();
-  void Brush_Rub(platform::Vec2 point);
-  void Let_Go_Of_Brush();
+  void Take_Brush(platform::EffectId& loop);
+  void Brush_Rub(Rub_Task& task, platform::Sprite* probe);
+  void Let_Go_Of_Brush(platform::EffectId loop, platform::Vec2 bubbles_home);
   void Brushing_Done();
   void Take_Towel(platform::EffectId& loop, const char* file);
   void Foam_Wiped();
@@ -177,9 +177,6 @@ class Teeth_View : public Activity_Frame {
   void Pluck_Tests();
   void Pluck(int k);
   void Dots_Test();
-  void Take_Inside_Brush();
-  void Inside_Brush_Rub(platform::Vec2 point);
-  void Let_Go_Of_Inside_Brush();
   void Stain_Tests();
   void Stains_Done();
   void Rinse_Wiped();
