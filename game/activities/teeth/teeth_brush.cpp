@@ -15,27 +15,6 @@ constexpr const char* kRestShows = "Rest_Glass_Shows";
 
 }  // namespace
 
-// A tool's loop, started at the pick-up and paused at once; each qualifying hit resumes it.
-EffectId teeth::Start_Paused(const char* file) {
-  Audio& audio = Audio::get();
-  const EffectId id = audio.effect_play(file, true, 1, 0, 1);
-  audio.effect_pause(id);
-  return id;
-}
-
-// The brush's bubbles go with it: home in 0.5 s with the ease-back-out curve, and taken again
-// on their way they stop where they are.
-void teeth::Bubbles_Home(Node* bubbles, Vec2 home) {
-  bubbles->run(act::ease_back_out(act::move_to(0.5f, DP(home))));
-  bubbles->schedule_once(kBubblesOnTheirWay, [](float) {}, 0.5f);
-}
-
-void teeth::Bubbles_Taken(Node* bubbles) {
-  if (!bubbles->is_scheduled(kBubblesOnTheirWay)) return;
-  bubbles->unschedule(kBubblesOnTheirWay);
-  bubbles->stop_all_actions();
-}
-
 void Teeth_View::Brush_Laid() {
   Brush_Drop_Zone->run(act::move_to(0.01f, DP(kParked)));
   Bare_Brush->run(act::jump_to(1, DP(kBrushAtWork), 150, 1));
@@ -58,31 +37,12 @@ void Teeth_View::Paste_Squeezed() {
   Schedule(&Activity_Frame::rendomsound, 0.75f);
 }
 
-// The brush, in the zoomed mouth or inside it: its loop, its bubbles 130 left of and 20 below the
-// finger with its probe, and its way home with them.
-void Teeth_View::Take_Brush(EffectId& loop) {
-  Bubbles_Taken(Brush_Bubbles);
-  loop = Start_Paused("brushing_teeth.mp3");
-}
-
-void Teeth_View::Brush_Rub(Rub_Task& task, Sprite* probe) {
-  Brush_Bubbles->set_position(Paste_Brush->position() + DP(kBrushOffset));
-  Rub_Progress(task, probe->bounding_box());
-}
-
-void Teeth_View::Let_Go_Of_Brush(EffectId loop, Vec2 bubbles_home) {
-  Bubbles_Home(Brush_Bubbles, bubbles_home);
-  Audio::get().effect_stop(loop);
-}
-
 void Teeth_View::Brushing_Done() {
-  Step_To(45);
   Big_Foam->set_opacity(255);
   Brush_Bubbles->run(act::sequence(act::move_to(1, DP(kBubblesHome)), act::hide()));
   Brush_Probe->set_position(DP(kParked));
   Paste_Brush->run(act::sequence(act::move_to(1, DP(kCupBrush)), act::hide()));
   Cup_Brush->run(After(1, act::show()));
-  Audio::get().effect_stop(Brushing_Sound_Id);
   Progress_Back->run(act::sequence(act::delay(1), act::move_by(1, Design_Point(500, 0)),
                                    act::move_by(1, Design_Point(-500, 0))));
   Brushing_Bar->run(After(1, act::move_by(1, Design_Point(500, 0))));
@@ -94,29 +54,17 @@ void Teeth_View::Brushing_Done() {
   Small_Foam->run(After(2, act::fade_to(0.01f, 255)));
   for (Sprite* s : Zoom_Mouth) s->run(After(1, act::hide()));
   Towel->run(After(2, act::move_by(1, Design_Point(-500, 0))));
-  Stop_Hint();
-  Hint_After(3);
-}
-
-void Teeth_View::Take_Towel(EffectId& loop, const char* file) {
-  loop = Start_Paused(file);
-  Play_Click();
 }
 
 // A wiping done: the towel goes back to its place and out, the bar and its frame slide out.
 void Teeth_View::Foam_Wiped() {
-  Step_To(48);
   Small_Foam->set_opacity(0);
   Small_Foam->set_position(DP(kParked));
-  Towel_Out(Towel_Sound_Id, Foam_Wipe_Bar);
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(3);
+  Towel_Out(Foam_Wipe_Bar);
 }
 
-void Teeth_View::Towel_Out(EffectId loop, ProgressBar* bar) {
+void Teeth_View::Towel_Out(ProgressBar* bar) {
   Towel->run(act::sequence(act::move_to(1, DP(kTowelAtWork)), act::move_by(1, Design_Point(500, 0))));
-  Audio::get().effect_stop(loop);
   Bar_Slide_Out(Progress_Back, bar, 1);
 }
 
@@ -167,11 +115,7 @@ void Teeth_View::Play_Spit_Animation() {
 }
 
 void Teeth_View::Spit_Wiped() {
-  Step_To(54);
   Spit_Water[0]->set_opacity(0);
   Spit_Water[0]->set_position(DP(kParked));
-  Towel_Out(Spit_Wipe_Sound_Id, Spit_Wipe_Bar);
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(2);
+  Towel_Out(Spit_Wipe_Bar);
 }

@@ -54,21 +54,8 @@ void Teeth_View::Germs_Test() {
   Hint_After(2.5f);
 }
 
-// The dots in order: the first open one whose ring meets the probe is plucked.
-void Teeth_View::Pluck_Tests() {
-  for (int k = 0; k < 4; ++k) {
-    if (Dot_Flags[k] != 0 || !Plucker_Probe->bounding_box().meets(Dot_Rings[k]->bounding_box())) continue;
-    Pluck(k);
-    Plucked_Now = true;
-    return;
-  }
-}
-
+// Dot k plucked (its flag 1 and the step 61 already): the plucker pulls it off and comes back.
 void Teeth_View::Pluck(int k) {
-  Dot_Flags[k] = 1;
-  Step_To(61);
-  Play_Effect(kDropSound);
-  Stop_Hint();
   Dot_Rings[k]->set_position(DP(kParked));
   Dot_Rings[k]->set_visible(false);
   Green_Dots[k]->set_global_z(3);
@@ -125,24 +112,17 @@ void Teeth_View::Stain_Tests() {
 }
 
 void Teeth_View::Stains_Done() {
-  Step_To(65);
   for (Sprite* stain : Stains) stain->set_opacity(0);
   Paste_Brush->run(act::sequence(act::move_to(1, DP(kInsideBrush)), act::move_by(1, Design_Point(500, 0))));
   Brush_Bubbles->run(act::sequence(act::move_to(1, DP(kInsideBubbles)), act::move_by(1, Design_Point(500, 0))));
-  Audio::get().effect_stop(Stain_Sound_Id);
   Bar_Slide_Out(Progress_Back, Stain_Bar, 1);
   Inside_View->run(After(2, act::scale_to(1, 0)));
-  Schedule(Effect_Method::ToolBack_Sound, 1);
-  Stop_Hint();
-  Hint_After(3);
 }
 
 void Teeth_View::Rinse_Wiped() {
-  Step_To(71);
   Spit_Water[1]->set_opacity(0);
   Spit_Water[1]->set_position(DP(kParked));
-  Towel_Out(Rinse_Wipe_Sound_Id, Rinse_Wipe_Bar);
-  Stop_Hint();
+  Towel_Out(Rinse_Wipe_Bar);
   Bring_Next_Button();
   Schedule(&Activity_Frame::View_End_Method, 2);
 }

@@ -10,7 +10,7 @@ using namespace teeth;
 
 namespace {
 
-// Twice shown for half a second, from `from` on: the pressed bottle and the mist.
+// Twice shown for half a second, from `from` on, as the pressed bottle is: the mist.
 Act Two_Puffs(float from) {
   return act::sequence(act::delay(from), act::show(), act::delay(0.5f), act::hide(), act::delay(0.5f), act::show(),
                        act::delay(0.5f), act::hide());
@@ -37,10 +37,11 @@ void Teeth_View::Open_Germ_Popup() {
 
 void Teeth_View::Spray_Germ(int cycle) {
   if (cycle == 2) Spray_Zone->run(act::move_to(0.01f, DP(kParked)));
-  Spray_Bottle->run(act::sequence(act::jump_to(1, DP(kSprayPoint), 150, 1), act::delay(0.5f), act::hide(),
-                                  act::delay(0.5f), act::show(), act::delay(0.5f), act::hide(), act::delay(0.5f),
-                                  act::show(), act::move_to(1, DP(kSprayRest)), act::hide()));
-  Spray_Pressed->run(Two_Puffs(1.5f));
+  // At its spraying point the bottle and its pressed frame take turns, twice, the mist with the
+  // pressed one; then the bottle flies back.
+  Spray_Bottle->run(act::sequence(act::jump_to(1, DP(kSprayPoint), 150, 1), act::delay(2), act::show(),
+                                  act::move_to(1, DP(kSprayRest)), act::hide()));
+  Flip_Book{{Spray_Bottle, Spray_Pressed}}.Run(1, 0.5f, 2);
   Spray_Mist->run(Two_Puffs(1.5f));
   Spray_Panel->run(act::sequence(act::delay(4), act::show()));
   Schedule_Repeat(Effect_Method::Spray_Sound, 1, 1, 1.5f);
@@ -56,7 +57,6 @@ void Teeth_View::Kill_Germ(int cycle) {
   Live_Germs[cycle]->set_visible(false);
   Live_Germs[cycle]->set_position(DP(kParked));
   Dead_Germs[cycle]->run(act::sequence(act::show(), act::delay(0.5f), act::fade_out(1)));
-  Schedule(&Activity_Frame::Etc_Method, 1);
   if (cycle < 2) return;
   // The popup closes after the third germ.
   Small_Germs->set_visible(false);
@@ -93,7 +93,6 @@ void Teeth_View::Drop_Ingredient(int k) {
   Schedule(Effect_Method::Bubble_Sound, 1);
   Strip[k]->run(act::sequence(act::delay(1), act::fade_to(1, 100)));
   if (k < 5) Strip[k + 1]->run(act::sequence(act::delay(1), act::fade_to(1, 255)));
-  Schedule(&Activity_Frame::Etc_Method, 2);
   if (k < 5) return;
   // The popup closes after the sixth.
   Bowl_Popup->run(act::sequence(act::delay(3), act::scale_to(1, 0)));

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "game/frame/activity_frame.h"
-#include "platform/audio.h"
 
 namespace teeth {
 
@@ -87,21 +86,15 @@ inline constexpr BurstCase kBursts[] = {
     {54, {375.6f, 488.6f}, 1, 1, 2},
 };
 
-// `GenVar_N` after the busy value before it. `GenVar_0` comes from the set-up; `GenVar_59` after a
-// pluck comes from the pluck itself.
+// `GenVar_N` after the value before it: `GenVar_0` after the intro's 5000, the others after a busy
+// value. `GenVar_59` after a pluck comes from the pluck itself.
 inline constexpr SetterCase kSetters[] = {
+    {0, 5000, 9},
     {2, 1, 1.1f},   {5, 4, 5.1f},   {7, 6, 1.6f},   {10, 9, 5.1f},  {12, 11, 1.6f}, {15, 14, 5.1f},
     {17, 16, 3.1f}, {19, 18, 2.1f}, {22, 21, 2.1f}, {25, 24, 2.1f}, {28, 27, 2.1f}, {31, 30, 2.1f},
     {34, 33, 2.1f}, {37, 36, 4.1f}, {40, 39, 1.1f}, {43, 42, 3.1f}, {46, 45, 3.1f}, {49, 48, 3.1f},
     {52, 51, 7.6f}, {55, 54, 2.1f}, {57, 56, 2.1f}, {59, 58, 2.6f}, {63, 62, 5.1f}, {66, 65, 3.1f},
     {69, 68, 7.6f},
 };
-
-// A tool's loop, started at the pick-up and paused at once; each qualifying hit resumes it.
-platform::EffectId Start_Paused(const char* file);
-// The brush's bubbles go home with it, and taken again on their way they stop where they are.
-inline constexpr const char* kBubblesOnTheirWay = "Bubbles_On_Their_Way";
-void Bubbles_Home(platform::Node* bubbles, Vec2 home);
-void Bubbles_Taken(platform::Node* bubbles);
 
 }  // namespace teeth

@@ -191,7 +191,6 @@ void Teeth_View::Make_Zones_And_Bars() {
 // Nine seconds of the clock: the hands turn, the clock grows and ticks, and then the first step is
 // ready and its hint shows.
 void Teeth_View::Start_Intro() {
-  Schedule_Setter(0, 9);
   Hint_After(9.1f);
   run(act::sequence(act::delay(5), act::call([this] { Years_Sound(); })));
   Clock_Layer->run(act::sequence(act::delay(1), act::scale_to(8, 1.2f), act::hide()));
@@ -204,8 +203,6 @@ void Teeth_View::Start_Intro() {
 }
 
 void Teeth_View::Years_Sound() { Play_Effect("Years.mp3"); }
-
-void Teeth_View::GenVar_N(int n) { Activity_Frame::GenVar_N(n); }
 
 std::span<const HintCase> Teeth_View::hint_cases() const { return kHints; }
 std::span<const BurstCase> Teeth_View::burst_cases() const { return kBursts; }

@@ -20,8 +20,6 @@ class Teeth_View : public Activity_Frame {
   static platform::Scene* make_scene();
   bool init() override;
 
-  void GenVar_N(int n) override;
-
   // The scene and the child.
   platform::Sprite* Room = nullptr;
   platform::Skeleton* Kid_Skeleton = nullptr;
@@ -158,13 +156,9 @@ class Teeth_View : public Activity_Frame {
   // Brushing, wiping and spitting (teeth_brush.cpp).
   void Brush_Laid();
   void Paste_Squeezed();
-  void Take_Brush(platform::EffectId& loop);
-  void Brush_Rub(Rub_Task& task, platform::Sprite* probe);
-  void Let_Go_Of_Brush(platform::EffectId loop, platform::Vec2 bubbles_home);
   void Brushing_Done();
-  void Take_Towel(platform::EffectId& loop, const char* file);
   void Foam_Wiped();
-  void Towel_Out(platform::EffectId loop, platform::ProgressBar* bar);
+  void Towel_Out(platform::ProgressBar* bar);
   void Take_Glass();
   void Glass_Home();
   void Gargle_And_Spit(int k);
@@ -174,14 +168,11 @@ class Teeth_View : public Activity_Frame {
   void Open_Inside();
   void Kill_Inside_Germ(int k);
   void Germs_Test();
-  void Pluck_Tests();
   void Pluck(int k);
   void Dots_Test();
   void Stain_Tests();
   void Stains_Done();
   void Rinse_Wiped();
 
-  // A dot was plucked on this move, which ends its handling.
-  bool Plucked_Now = false;
   Rub_Task Brushing_Task, Foam_Task, Spit_Task, Stain_Task, Rinse_Task;
 };
