@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/app/globals.h"
 #include "game_support.h"
 #include "garden_player.h"
+#include "host/run.h"
 
 namespace game_test {
 
@@ -83,6 +87,31 @@ inline std::vector<std::string> Hinted(const Watched_Play& played) {
     if (hinted.empty() || hinted.back() != next->picture) hinted.push_back(next->picture);
   }
   return hinted;
+}
+
+// Plays a bundled host script (host/scripts/NAME.txt) without the Java half, as a user would run
+// it: it ends, with no missing asset and no error, after running `scenes` in that order. Gives the
+// trace.
+inline std::string Expect_Script_Plays(const std::string& name, std::initializer_list<const char*> scenes) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  const std::string path = std::string(HOST_SCRIPTS_DIR) + "/" + name + ".txt";
+  const int code = host::host_main({"--no-java", "--trace", path}, in, out, err);
+  EXPECT_EQ(code, host::kExitDone) << err.str();
+  EXPECT_EQ(err.str(), "");
+  const std::string trace = out.str();
+  EXPECT_EQ(trace.find("\"kind\":\"missing_asset\""), std::string::npos);
+  EXPECT_EQ(trace.find("\"error\""), std::string::npos);
+  std::size_t at = 0;
+  for (const char* scene : scenes) {
+    at = trace.find(std::string("\"name\":\"") + scene + "\"", at);
+    EXPECT_NE(at, std::string::npos) << scene << ", in its order";
+    if (at == std::string::npos) break;
+  }
+  level_count = 0;
+  which_level = 0;
+  Action_Var = 0;
+  return trace;
 }
 
 }  // namespace game_test

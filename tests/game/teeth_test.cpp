@@ -118,25 +118,9 @@ TEST(TeethPlaythrough, RecordsAGoldenPlaythrough) {
 }
 
 TEST(TeethPlaythrough, TheHostScriptPlaysTheTeethCleaningIntoTheSchoolBag) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int code = host::host_main({"--no-java", "--trace", HOST_SCRIPTS_DIR "/teeth.txt"}, in, out, err);
-  ASSERT_EQ(code, host::kExitDone) << err.str();
-  EXPECT_EQ(err.str(), "");
-  const std::string trace = out.str();
-  EXPECT_EQ(trace.find("\"kind\":\"missing_asset\""), std::string::npos);
-  EXPECT_EQ(trace.find("\"error\""), std::string::npos);
-  const std::size_t teeth = trace.find("\"name\":\"Teeth_View\"");
-  const std::size_t loading = trace.find("\"name\":\"Loading_AD\"", teeth);
-  const std::size_t school = trace.find("\"name\":\"School_Bagpack_View\"");
-  ASSERT_NE(school, std::string::npos);
-  EXPECT_LT(teeth, loading);
-  EXPECT_LT(loading, school);
-  // The rinse was wiped: the activity reached its end celebration before the next button.
-  EXPECT_NE(trace.find("\"cheer.mp3\"", teeth), std::string::npos);
-  level_count = 0;
-  which_level = 0;
-  Action_Var = 0;
+  const std::string trace = Expect_Script_Plays("teeth", {"Teeth_View", "Loading_AD", "School_Bagpack_View"});
+  // The rinse was wiped: the end celebration cheered before the next button was touched.
+  EXPECT_NE(trace.find("\"cheer.mp3\"", trace.find("\"name\":\"Teeth_View\"")), std::string::npos);
 }
 
 }  // namespace
