@@ -1,0 +1,217 @@
+// The baby bath as the player meets it: the opening, the hints, bursts and setters of a
+// playthrough from the menu through the loading screen to tile 7, and its golden recording.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "baby_bath_player.h"
+#include "game/app/globals.h"
+#include "host/run.h"
+
+using namespace game_test;
+using namespace baby_bath_test;
+using platform::Engine;
+using platform::Sprite;
+using platform::Vec2;
+
+namespace {
+
+bool outside_window(platform::Node* n) {
+  const platform::Box box = n->bounding_box();
+  return box.max_x() < 0 || box.min_x() > 768 || box.max_y() < 0 || box.min_y() > 1024;
+}
+
+TEST(BabyBathOpening, ThePipeSlidesInTheRingShowsAndTheFirstHintDragsThePipe) {
+  Baby_Bath p;
+  Baby_Bath_View* b = p.b;
+  // Everything still to come waits outside the window; the water and the bubbles at scale 0.
+  std::vector<platform::Node*> waiting{b->Baby, b->Pipe_Parts.Panel, b->Toy_Panel, b->Done_Button,
+                                       b->Toy_Button, b->Soap_Button, b->Shampoo_Button, b->Sponge_Button,
+                                       b->Progress_Back, b->Next_Button};
+  for (Sprite* toy : b->Panel_Toys) waiting.push_back(toy);
+  for (platform::Node* n : waiting) EXPECT_TRUE(outside_window(n)) << n->picture();
+  EXPECT_EQ(b->Tub_Shadows[2]->scale_x(), 0);
+  EXPECT_FALSE(b->Tub_Shadows[3]->visible());
+  for (Sprite* s : b->Soap_Bubbles) EXPECT_EQ(s->scale(), 0);
+  for (Sprite* s : b->Shampoo_Bubbles) EXPECT_EQ(s->scale(), 0);
+  EXPECT_EQ(b->Pipe_Parts.Ring->z(), 10);
+  EXPECT_EQ(b->Baby->scale_x(), 0.5f);
+  EXPECT_FALSE(b->Pipe_Parts.Ring->visible());
+  EXPECT_FALSE(b->Hint_Hand->visible());
+  p.at(1.05);
+  EXPECT_TRUE(b->Pipe_Parts.Ring->visible());
+  EXPECT_FALSE(outside_window(b->Pipe_Parts.Panel));
+  EXPECT_TRUE(b->Hint_Hand->visible());
+  EXPECT_TRUE(b->Pipe_Parts.Panel->bounding_box().contains(b->Hint_Hand->position()));
+  EXPECT_EQ(garden_test::times_of("tool_aayu.mp3", p.from, p.start).size(), 1u);
+}
+
+// ---- a whole playthrough, watched frame by frame ----
+
+struct Playthrough {
+  std::vector<Step_Change> changes;
+  // Each time the hint hand showed, from hidden, and where: the start of its gesture.
+  struct Hint_Start {
+    double at;
+    Vec2 start;
+  };
+  std::vector<Hint_Start> hints;
+  std::vector<Baby_Bath::Touch> touches;
+  std::vector<std::pair<Vec2, float>> bursts;  // the success bursts: point and scale
+  std::vector<std::string> scenes;            // the running scene after each stage
+  std::vector<std::string> missing;
+  std::vector<std::string> errors;
+  std::vector<std::string> heard;
+  int action_var_at_end = 0;
+  int level_count_after_next = 0;
+};
+
+const Playthrough& Played() {
+  static const Playthrough played = [] {
+    Playthrough out;
+    Baby_Bath p({.java = false}, false);
+    open_tile(p.game, 6, /*frame_after_each_tap=*/true);
+    out.scenes.push_back(running_scene());
+    if (running_scene() != "Baby_Bath_View") return out;
+    p.Take_Over();
+    Baby_Bath_View* b = p.b;
+    int last = p.step();
+    bool hand_was_shown = false;
+    Engine::get().running_scene()->schedule(
+        "watch",
+        [&out, &last, &hand_was_shown, b, &p](float) {
+          if (b->GenVar != last) {
+            out.changes.push_back({p.now(), last, b->GenVar});
+            last = b->GenVar;
+          }
+          const bool shown = b->Hint_Hand->visible();
+          if (shown && !hand_was_shown) out.hints.push_back({p.now(), b->Hint_Hand->position()});
+          hand_was_shown = shown;
+        },
+        0);
+    p.Play_To(Stage::rinsed);
+    out.action_var_at_end = Action_Var;
+    p.wait(4.6);
+    for (platform::Node* n : garden_test::bursts(p.h))
+      if (n->z() == 5000) out.bursts.push_back({n->position(), n->scale()});
+    for (const std::string& f : effects_played(p.from)) out.heard.push_back(f);
+    out.touches = p.touches;
+    out.scenes.push_back(running_scene());
+    tap_picture(p.game, "next0.png");
+    out.level_count_after_next = level_count;
+    Engine::get().running_scene()->unschedule("watch");
+    p.wait(0.9);
+    out.scenes.push_back(running_scene());
+    p.wait(9);
+    out.scenes.push_back(running_scene());
+    for (const auto& r : Engine::get().records().of_kind("missing_asset")) out.missing.push_back(r.name);
+    for (const auto& e : events({"log"}))
+      if (!e.args.empty() && e.args[0] == "error") out.errors.push_back(e.name);
+    level_count = 0;
+    which_level = 0;
+    Action_Var = 0;
+    return out;
+  }();
+  return played;
+}
+
+TEST(BabyBathPlaythrough, FromTheMenuThroughTheBathAndTheLoadingScreenToTheFeeding) {
+  const Playthrough& played = Played();
+  EXPECT_EQ(played.scenes,
+            (std::vector<std::string>{"Baby_Bath_View", "Baby_Bath_View", "Loading_AD", "Eating_View"}));
+  std::vector<int> values{0};
+  for (const Step_Change& c : played.changes) values.push_back(c.to);
+  EXPECT_EQ(values, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+  EXPECT_EQ(played.action_var_at_end, 7);
+  EXPECT_EQ(played.level_count_after_next, 7);
+  EXPECT_TRUE(played.missing.empty()) << testing::PrintToString(played.missing);
+  EXPECT_TRUE(played.errors.empty()) << testing::PrintToString(played.errors);
+  // The end celebration and the voices of the bath.
+  for (const char* f : {"cheer.mp3", "laughs-08.mp3", "crying1.mp3", "laughs2.mp3", "splash_on_water.mp3"})
+    EXPECT_GE(count_of(played.heard, f), 1) << f;
+  EXPECT_EQ(count_of(played.heard, "laughs-50.mp3"), 2);  // the first rinse and the sponge done
+  EXPECT_EQ(count_of(played.heard, "cream_squeez.mp3"), 2);
+}
+
+TEST(BabyBathTables, EachSetterComesItsDelayAfterTheValueBeforeIt) {
+  const struct Row {
+    int n, when;
+    double after;
+  } rows[] = {{6, 5, 1.1}, {8, 7, 3.1}, {11, 10, 3.1}, {13, 12, 3.6}, {16, 15, 4.1}, {19, 18, 3.1}};
+  ASSERT_NO_FATAL_FAILURE(expect_setter_delays(Played().changes, std::data(rows), std::size(rows), Repeats::first));
+}
+
+TEST(BabyBathTables, EachSuccessBurstsWhereItHappened) {
+  const Vec2 tub{405.6f, 511.1f}, body{382.8f, 641.8f}, head{382.8f, 727.4f};
+  const std::vector<Vec2> want = {tub, tub, body, head, head};
+  const auto& got = Played().bursts;
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i);
+    expect_at(got[i].first, want[i]);
+    EXPECT_EQ(got[i].second, 0.5f);
+  }
+}
+
+// Each hint starts where the touch it asks for goes down: on the box of the node the player's
+// next touch takes.
+TEST(BabyBathTables, EachHintStartsOnWhatTheNextTouchTakes) {
+  const Playthrough& played = Played();
+  std::vector<std::string> hinted;
+  for (const auto& h : played.hints) {
+    auto next = std::find_if(played.touches.begin(), played.touches.end(),
+                             [&h](const Baby_Bath::Touch& t) { return t.at >= h.at; });
+    ASSERT_NE(next, played.touches.end());
+    SCOPED_TRACE(next->picture);
+    EXPECT_TRUE(next->box.contains(h.start)) << h.start.x << ", " << h.start.y;
+    if (hinted.empty() || hinted.back() != next->picture) hinted.push_back(next->picture);
+  }
+  EXPECT_EQ(hinted, (std::vector<std::string>{"panel_water_paip.png", "Baby.json", "toy_button.png",
+                                              "soap_button.png", "shower_button.png", "sampoo_button.png",
+                                              "sponge.png", "shower_button.png"}));
+}
+
+// With GOLDEN_RECORD_DIR set, plays the baby bath from the menu into the feeding and writes the
+// session as a host script.
+TEST(BabyBathPlaythrough, RecordsAGoldenPlaythrough) {
+  if (!Golden_Script::recording()) GTEST_SKIP() << "GOLDEN_RECORD_DIR is not set";
+  Golden_Script script;
+  Baby_Bath p({.java = false, .seed = 1}, false);
+  open_tile(p.game, 6);
+  ASSERT_EQ(running_scene(), "Baby_Bath_View");
+  p.Take_Over();
+  p.Play_To(Stage::rinsed);
+  p.wait(4.6);
+  p.tap(p.h.find_one("next0.png"));
+  p.wait(0.9);
+  p.wait(9);
+  ASSERT_EQ(running_scene(), "Eating_View");
+  p.wait(1);
+  script.save("baby_bath", 1, "The baby bath from the menu, from the pipe to the last shower, into the feeding");
+  level_count = 0;
+  which_level = 0;
+  Action_Var = 0;
+}
+
+TEST(BabyBathPlaythrough, TheHostScriptPlaysTheBabyBathIntoTheFeeding) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  const int code = host::host_main({"--no-java", "--trace", HOST_SCRIPTS_DIR "/baby_bath.txt"}, in, out, err);
+  ASSERT_EQ(code, host::kExitDone) << err.str();
+  EXPECT_EQ(err.str(), "");
+  const std::string trace = out.str();
+  EXPECT_EQ(trace.find("\"kind\":\"missing_asset\""), std::string::npos);
+  EXPECT_EQ(trace.find("\"error\""), std::string::npos);
+  const std::size_t baby = trace.find("\"name\":\"Baby_Bath_View\"");
+  const std::size_t loading = trace.find("\"name\":\"Loading_AD\"");
+  const std::size_t eating = trace.find("\"name\":\"Eating_View\"");
+  ASSERT_NE(eating, std::string::npos);
+  EXPECT_LT(baby, loading);
+  EXPECT_LT(loading, eating);
+  level_count = 0;
+  which_level = 0;
+  Action_Var = 0;
+}
+
+}  // namespace
