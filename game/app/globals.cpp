@@ -23,6 +23,9 @@ float Design_Scale() { return (Design_ScaleX() + Design_ScaleY()) * 0.5f; }
 
 platform::Vec2 Design_Point(float x, float y) { return {Design_ScaleX() * x, Design_ScaleY() * y}; }
 
+platform::Vec2 DP(platform::Vec2 p) { return Design_Point(p.x, p.y); }
+platform::Vec2 DP(float x, float y) { return Design_Point(x, y); }
+
 platform::Vec2 Design_Point_Double(double x, double y) {
   return {static_cast<float>(static_cast<double>(Design_ScaleX()) * x),
           static_cast<float>(static_cast<double>(Design_ScaleY()) * y)};

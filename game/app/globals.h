@@ -17,3 +17,6 @@ float Design_Scale();
 platform::Vec2 Design_Point(float x, float y);
 // The same with each factor widened to double and multiplied by a double constant.
 platform::Vec2 Design_Point_Double(double x, double y);
+// Design_Point, short, for the points and vectors of set-ups and timelines.
+platform::Vec2 DP(platform::Vec2 p);
+platform::Vec2 DP(float x, float y);

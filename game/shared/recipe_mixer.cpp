@@ -65,8 +65,6 @@ Act Flip(const Blend_Frame& f) {
   return act::sequence(std::move(steps));
 }
 
-Vec2 DP(Vec2 p) { return Design_Point(p.x, p.y); }
-
 }  // namespace
 
 void Recipe_Mixer::Attach(const Mixer_Host& host, const Mixer_Setup& setup) {

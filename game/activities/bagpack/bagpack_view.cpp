@@ -64,9 +64,6 @@ const SetterCase kSetters[] = {
 
 const char* const kWishes[] = {"think_popup_item_02.png", "think_popup_item_04.png", "think_popup_item_07.png"};
 
-Vec2 DP(float x, float y) { return Design_Point(x, y); }
-Vec2 DP(Vec2 p) { return Design_Point(p.x, p.y); }
-
 }  // namespace
 
 Scene* BagPack_View::make_scene() { return Make_Scene<BagPack_View>("BagPack_View"); }

@@ -14,8 +14,6 @@ using namespace bath;
 
 namespace {
 
-Vec2 DP(Vec2 v) { return Design_Point(v.x, v.y); }
-
 // A tool's loop: started at the pick-up, paused at once unless it plays from the start.
 EffectId Start_Loop(const char* file, bool paused) {
   Audio& audio = Audio::get();

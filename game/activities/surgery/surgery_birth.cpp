@@ -11,8 +11,6 @@ using namespace surgery;
 
 namespace {
 
-Vec2 DP(Vec2 p) { return Design_Point(p.x, p.y); }
-
 // Where the weighing machine stands in the weighing room (and the dusty one with it).
 const Vec2 kMachineIn[3] = {{384, 480}, {645.59906f, 371.380371f}, {664.79895f, 373.183197f}};
 constexpr Vec2 kBlowerHome{195.599289f, 51.380531f};

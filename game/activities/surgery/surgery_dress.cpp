@@ -7,10 +7,6 @@
 using namespace platform;
 using namespace surgery;
 
-namespace {
-Vec2 DP(Vec2 p) { return Design_Point(p.x, p.y); }
-}  // namespace
-
 void Surgery_View::Make_Picker() {
   Outfit_Setup s;
   s.ready = 37;

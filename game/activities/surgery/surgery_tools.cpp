@@ -10,8 +10,6 @@ using namespace surgery;
 
 namespace {
 
-Vec2 DP(Vec2 p) { return Design_Point(p.x, p.y); }
-
 const Vec2 kCuffBulbHome{302.3992f, 28.845331f};
 const Vec2 kCuffHome{379.199158f, 83.83123f};
 constexpr Vec2 kCuffOnArm{130.799332f, 482.253571f};
