@@ -5,6 +5,7 @@
 #include "game/app/globals.h"
 #include "game/frame/sounds.h"
 #include "game/frame/toolkit.h"
+#include "game/shared/sprite_rows.h"
 #include "platform/action.h"
 #include "platform/audio.h"
 
@@ -12,8 +13,6 @@ using namespace platform;
 using namespace baby_bath;
 
 namespace {
-
-Vec2 DP(Vec2 v) { return Design_Point(v.x, v.y); }
 
 const Vec2 kParked{2000, 2000};
 
@@ -108,18 +107,18 @@ void Baby_Bath_View::Add_Bath_Steps() {
 // ---- the pipe, the baby and the toys, steps 0 to 7 ----
 
 void Baby_Bath_View::Start() {
-  Pipe_Parts.Panel->run(act::move_by(1, Design_Point(-500, 0)));
+  Pipe_Parts.Panel->run(act::move_by(1, DP(-500, 0)));
   Pipe_Parts.Ring->run(After(1, act::show()));
   Schedule(Effect_Method::ToolCome_Sound, 0.01f);
   Hint_After(1);
 }
 
 void Baby_Bath_View::Pipe_Placed() {
-  Pipe_Parts.Loose_Pipe->run(After(3, act::sequence(act::show(), act::move_by(1, Design_Point(500, 0)))));
+  Pipe_Parts.Loose_Pipe->run(After(3, act::sequence(act::show(), act::move_by(1, DP(500, 0)))));
   Pipe_Parts.Fitted_Pipe->run(After(3, act::hide()));
   Tub_Shadows[3]->run(After(3, act::show()));
   // The baby answers a tap once its slide is over.
-  Baby->run(act::sequence(act::delay(4), act::move_by(1, Design_Point(-500, 0)), act::call([this] { Baby_Slid_In = true; })));
+  Baby->run(act::sequence(act::delay(4), act::move_by(1, DP(-500, 0)), act::call([this] { Baby_Slid_In = true; })));
   Schedule(&Activity_Frame::Etc_Method, 3);
   Hint_After(5);
 }
@@ -132,7 +131,7 @@ void Baby_Bath_View::Baby_In() {
   Schedule(&Baby_Bath_View::Baby_Zorder, 0.5f);
   Schedule(&Baby_Bath_View::Splash_Method, 1);
   for (Sprite* b : {Toy_Button, Soap_Button, Shampoo_Button, Sponge_Button})
-    b->run(After(1, act::move_by(1, Design_Point(500, 0))));
+    b->run(After(1, act::move_by(1, DP(500, 0))));
   Schedule(&Activity_Frame::Etc_Method, 1);
 }
 
@@ -145,12 +144,7 @@ void Baby_Bath_View::Baby_Zorder(float) {
 namespace {
 void Splash_At(Baby_Bath_View* view, Vec2 at) {
   Play_Effect("splash_on_water.mp3");
-  Particles* splash = Particles::make("blueSplash.plist");
-  splash->set_position(DP(at));
-  splash->set_scale(Design_Scale());
-  splash->set_visible(true);
-  view->add_child(splash, 5);
-  view->Last_Splash = splash;
+  Make_Particle(view, {&view->Last_Splash, "blueSplash.plist", at, 1, false, true, 5});
 }
 }  // namespace
 
@@ -169,7 +163,7 @@ constexpr Toy_Splash kToySplashes[5] = {
 
 // The toy panel with its toys and the done button, in or out by 500 after `delay`.
 void Slide_Panel(Baby_Bath_View* v, float delay, float dx) {
-  const Act slide = After(delay, act::move_by(1, Design_Point(dx, 0)));
+  const Act slide = After(delay, act::move_by(1, DP(dx, 0)));
   v->Toy_Panel->run(slide);
   for (Sprite* toy : v->Panel_Toys) toy->run(slide);
   v->Done_Button->run(slide);
@@ -266,7 +260,7 @@ void Baby_Bath_View::Pour_Shampoo() {
                               act::show(), act::move_to(1, DP(kBottleHome)), act::hide()));
   Pouring_Bottle->run(act::sequence(act::delay(1.5f), act::show(), act::delay(0.5f), act::hide(), act::delay(0.5f),
                               act::show(), act::delay(0.5f), act::hide()));
-  const Vec2 fall = Design_Point(0, -50), back = Design_Point(0, 50);
+  const Vec2 fall = DP(0, -50), back = DP(0, 50);
   Shampoo_Drop->run(act::sequence(act::delay(1.5f), act::show(), act::move_by(0.9f, fall), act::hide(),
                             act::move_by(0.1f, back), act::show(), act::move_by(0.9f, fall), act::hide(),
                             act::move_by(0.1f, back)));

@@ -8,6 +8,10 @@ namespace baby_bath {
 
 using platform::Vec2;
 
+// The tub's five layers: the water (3) and its surface (4) stand apart from the tub's own.
+inline constexpr Vec2 kTubPlaces[5] = {
+    {453.599091f, 409.154968f}, {453.599091f, 409.154968f}, {386.4f, 440.8f}, {378, 441.7f}, {453.599091f, 409.154968f}};
+
 // The baby slid in, and in the tub.
 inline constexpr Vec2 kBabyPlace{610.8f, 265};
 inline constexpr Vec2 kBabyInTub{379.2f, 379.5f};

@@ -13,22 +13,12 @@ using namespace baby_bath;
 namespace {
 
 // A node made 500 right of (or left of, for a negative shift) the place it slides to.
-void Shift(Node* n, float dx) { n->set_position(n->position() + Design_Point(dx, 0)); }
-
-Particles* Make_Particles(Layer* layer, const char* file, Vec2 at, int z) {
-  Particles* p = Particles::make(file);
-  p->set_position(Design_Point(at.x, at.y));
-  p->set_scale(Design_Scale());
-  p->set_visible(false);
-  layer->add_child(p, z);
-  return p;
-}
+void Shift(Node* n, float dx) { n->set_position(n->position() + DP(dx, 0)); }
 
 // A floating toy bobs by 10 in 1 s and back, forever: toys 1 and 4 up first, the others down.
 Act Bob(int k) {
   const float dy = k == 0 || k == 3 ? 10.0f : -10.0f;
-  return act::repeat_forever(
-      act::sequence(act::move_by(1, Design_Point(0, dy)), act::move_by(1, Design_Point(0, -dy))));
+  return act::repeat_forever(act::sequence(act::move_by(1, DP(0, dy)), act::move_by(1, DP(0, -dy))));
 }
 
 }  // namespace
@@ -42,22 +32,18 @@ bool Baby_Bath_View::init() {
   Make_Side_Buttons();
   Make_Toy_Panel();
   Make_Frame_Buttons();
-  Baby = Skeleton::make("Baby.json", "Baby.atlas", Design_Scale());
-  Baby->set_position(Design_Point(kBabyPlace.x + 500, kBabyPlace.y));
-  Baby->set_scale(Design_ScaleX() * 0.5f, Design_ScaleY() * 0.5f);
-  add_child(Baby, 0);
-  Baby->play(0, "Normal_animation", true);
-  Baby->set_time_scale(0.2f);
+  Make_Skeleton(this, {.member = &Baby, .json = "Baby.json", .atlas = "Baby.atlas",
+                       .at = {kBabyPlace.x + 500, kBabyPlace.y}, .scale = {0.5f, 0.5f}, .time_scale = 0.2f,
+                       .animation = "Normal_animation"});
   Make_Bubbles_And_Rings();
   Make_Pipe_Panel(this, Pipe_Parts);
-  Foam_Trail = Make_Particles(this, "BrushBubble.plist", kSoapHome, 25);
+  Make_Particle(this, {&Foam_Trail, "BrushBubble.plist", kSoapHome, 1, false, false, 25});
   Make_Tools();
-  for (std::size_t k = 0; k < Shower.Frames.size(); ++k)
-    Make_Sprite(this, {&Shower.Frames[k], Series("water_0%d.png", static_cast<int>(k) + 1).c_str(), {384, 512}, 1,
-                       true, false, 49});
+  Make_Series(this, {.members = Shower.Frames, .format = "water_0%d.png", .at = {384, 512}, .per_axis = true,
+                     .shown = false, .z = 49});
   Make_Probes_And_Bars();
   Make_Hint_Hand();
-  Last_Splash = Make_Particles(this, "Gen_Par.plist", kBabySplash, 5);
+  Make_Particle(this, {&Last_Splash, "Gen_Par.plist", kBabySplash, 1, false, false, 5});
   Add_Bath_Steps();
   Start();
   Listen_Frame();
@@ -66,17 +52,16 @@ bool Baby_Bath_View::init() {
 
 void Baby_Bath_View::Make_Room() {
   Make_Sprite(this, {&Room, "Baby_bath_bg.png", {384, 512}});
-  for (int k = 0; k < 5; ++k) Make_Sprite(this, {&Tub_Shadows[k], Series("tub_shadow%d.png", k + 1).c_str(), {453.599091f, 409.154968f}, 1, true});
-  Tub_Shadows[2]->set_position(Design_Point(386.4f, 440.8f));
+  // The water (3) grows when the tub fills; its surface (4) shows once it is full.
+  Make_Series(this, {.members = Tub_Shadows, .format = "tub_shadow%d.png", .at = {}, .per_axis = true,
+                     .places = kTubPlaces});
   Tub_Shadows[2]->set_scale(0, 0);
-  Tub_Shadows[3]->set_position(Design_Point(378, 441.7f));
   Tub_Shadows[3]->set_visible(false);
   Pipe_Parts.Water = Tub_Shadows[2];
-  for (int k = 0; k < 5; ++k) {
-    Make_Sprite(this, {&Floating_Toys[k], Series("use_toy_0%d.png", k + 1).c_str(), kFloatPoints[k],
-                       k == 3 ? 0.7f : 1.0f, true, false, 4});
-    Floating_Toys[k]->run(Bob(k));
-  }
+  Make_Series(this, {.members = Floating_Toys, .format = "use_toy_0%d.png", .at = {}, .per_axis = true,
+                     .shown = false, .z = 4, .places = kFloatPoints});
+  Floating_Toys[3]->set_scale(Design_ScaleX() * 0.7f, Design_ScaleY() * 0.7f);
+  for (int k = 0; k < 5; ++k) Floating_Toys[k]->run(Bob(k));
   const Sprite_Row rows[] = {{&Sunlight, "sunlight.png", {384, 512}},
                              {&Carpet, "carpet.png", {393.6f, 204.6f}},
                              {&Shower.Shower, "shower_button.png", {694.79895f, 900.506897f}}};
@@ -95,10 +80,9 @@ void Baby_Bath_View::Make_Side_Buttons() {
 
 void Baby_Bath_View::Make_Toy_Panel() {
   Shift(Make_Sprite(this, {&Toy_Panel, "side_panel51.png", kToyPanelPlace, 1.1f, true, true, 20}), 500);
-  for (int k = 0; k < 5; ++k)
-    Shift(Make_Sprite(this, {&Panel_Toys[k], Series("panel_toy_0%d.png", k + 1).c_str(), kPanelPoints[k], 1, true,
-                             true, 20}),
-          500);
+  Make_Series(this, {.members = Panel_Toys, .format = "panel_toy_0%d.png", .at = {}, .per_axis = true, .z = 20,
+                     .places = kPanelPoints});
+  for (Sprite* toy : Panel_Toys) Shift(toy, 500);
   Shift(Make_Sprite(this, {&Done_Button, "done.png", kDonePlace, 1, true, true, 20}), 500);
 }
 
@@ -125,10 +109,11 @@ void Baby_Bath_View::Make_Tools() {
 
 void Baby_Bath_View::Make_Probes_And_Bars() {
   Make_Pipe_Probe(this, Pipe_Parts);
-  Baby_Drop_Zone = Make_Hit_Zone(this, kDropZones, 1, 1);
-  Toy_Drop_Zone = Make_Hit_Zone(this, kDropZones, 2, 2);
-  Soap_Probe = Make_Hit_Zone(this, kProbePark, 0.5f, 0.5f);
-  Sponge_Probe = Make_Hit_Zone(this, kProbePark, 0.5f, 0.5f);
+  const Probe_Row probes[] = {{&Baby_Drop_Zone, kDropZones},
+                              {&Toy_Drop_Zone, kDropZones, {2, 2}},
+                              {&Soap_Probe, kProbePark, {0.5f, 0.5f}},
+                              {&Sponge_Probe, kProbePark, {0.5f, 0.5f}}};
+  Make_Probes(this, probes);
   Progress_Back = Make_Progress_Back(this);
   Soap_Bar = Make_Rub_Bar(this);
   Sponge_Bar = Make_Rub_Bar(this);
