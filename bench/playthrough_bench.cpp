@@ -1,4 +1,4 @@
-// The frames of a real playthrough: the host's recorded bag-packing and garden sessions
+// The frames of a real playthrough: the host's recorded bag-packing, garden and baby-bath sessions
 // (tests/golden/*.script) replayed on the game, every frame and input event timed on its own.
 // The bundled flow with the Java half shows what the calls into the VM cost.
 // Reported in microseconds: the median and the heaviest ordinary frame, the heaviest event that
@@ -193,6 +193,7 @@ void Playthrough(benchmark::State& state, const char* name) {
 
 BENCHMARK_CAPTURE(Playthrough, bagpack, "bagpack_recipe0")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(Playthrough, garden, "garden_recipe0")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(Playthrough, baby_bath, "baby_bath")->Unit(benchmark::kMillisecond)->Iterations(20);
 // The frames and events that call the Java half (banner height, advert calls) with the VM.
 BENCHMARK_CAPTURE(Playthrough, flow_java, "flow_java")->Unit(benchmark::kMillisecond)->Iterations(20);
 
