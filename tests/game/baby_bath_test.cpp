@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "baby_bath_player.h"
 #include "game/app/globals.h"
-#include "host/run.h"
 
 using namespace game_test;
 using namespace baby_bath_test;
@@ -195,20 +193,8 @@ TEST(BabyBathPlaythrough, RecordsAGoldenPlaythrough) {
 }
 
 TEST(BabyBathPlaythrough, TheHostScriptPlaysTheBabyBathIntoTheFeeding) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int code = host::host_main({"--no-java", "--trace", HOST_SCRIPTS_DIR "/baby_bath.txt"}, in, out, err);
-  ASSERT_EQ(code, host::kExitDone) << err.str();
-  EXPECT_EQ(err.str(), "");
-  const std::string trace = out.str();
-  EXPECT_EQ(trace.find("\"kind\":\"missing_asset\""), std::string::npos);
-  EXPECT_EQ(trace.find("\"error\""), std::string::npos);
-  const std::size_t baby = trace.find("\"name\":\"Baby_Bath_View\"");
-  const std::size_t loading = trace.find("\"name\":\"Loading_AD\"");
-  const std::size_t eating = trace.find("\"name\":\"Eating_View\"");
-  ASSERT_NE(eating, std::string::npos);
-  EXPECT_LT(baby, loading);
-  EXPECT_LT(loading, eating);
+  const std::string trace = host_script_trace(HOST_SCRIPTS_DIR "/baby_bath.txt");
+  EXPECT_TRUE(scenes_in_order(trace, {"Baby_Bath_View", "Loading_AD", "Eating_View"}));
   level_count = 0;
   which_level = 0;
   Action_Var = 0;

@@ -26,26 +26,12 @@ struct Bath : game_test::Activity_Player {
   }
   void Take_Over() {
     b = Take<Bath_View>();
-    touches.clear();
   }
 
-  // The boxes of the nodes the player's touches went down on, with the time from the start.
-  struct Touch {
-    double at;
-    platform::Box box;
-    std::string picture;
-  };
-  std::vector<Touch> touches;
-  void note(Node* n) { touches.push_back({now(), n->bounding_box(), n->picture()}); }
 
   void tap(Node* n) {
     note(n);
     game.tap(n);
-  }
-  // The finger goes down on a node.
-  void take(Node* n) {
-    note(n);
-    h.down(centre(n));
   }
   int step() const { return b->GenVar; }
   // What was heard since record `since`, timed from the moment of that call.

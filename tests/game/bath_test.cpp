@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 
 #include "bath_player.h"
 #include "game/app/globals.h"
-#include "host/run.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
 
@@ -237,20 +235,8 @@ TEST(BathPlaythrough, RecordsAGoldenPlaythrough) {
 }
 
 TEST(BathPlaythrough, TheHostScriptPlaysTheBathroomIntoTheBabyBath) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int code = host::host_main({"--no-java", "--trace", HOST_SCRIPTS_DIR "/bath.txt"}, in, out, err);
-  ASSERT_EQ(code, host::kExitDone) << err.str();
-  EXPECT_EQ(err.str(), "");
-  const std::string trace = out.str();
-  EXPECT_EQ(trace.find("\"kind\":\"missing_asset\""), std::string::npos);
-  EXPECT_EQ(trace.find("\"error\""), std::string::npos);
-  const std::size_t bath = trace.find("\"name\":\"Bath_View\"");
-  const std::size_t loading = trace.find("\"name\":\"Loading_AD\"");
-  const std::size_t baby = trace.find("\"name\":\"Baby_Bath_View\"");
-  ASSERT_NE(baby, std::string::npos);
-  EXPECT_LT(bath, loading);
-  EXPECT_LT(loading, baby);
+  const std::string trace = host_script_trace(HOST_SCRIPTS_DIR "/bath.txt");
+  EXPECT_TRUE(scenes_in_order(trace, {"Bath_View", "Loading_AD", "Baby_Bath_View"}));
   level_count = 0;
   which_level = 0;
   Action_Var = 0;

@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/frame/activity_frame.h"
 #include "host/game_runner.h"
+#include "host/run.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/harness.h"
@@ -185,12 +187,27 @@ struct Activity_Player {
     start = open(game, View::make_scene());
     return running_layer<View>();
   }
-  // The activity running now, counting from now.
+  // The activity running now, counting from now, with no touches noted yet.
   template <class View>
   View* Take() {
     from = mark();
     start = platform::Engine::get().clock();
+    touches.clear();
     return running_layer<View>();
+  }
+
+  // The boxes of the nodes the player's touches went down on, with the time from the start.
+  struct Touch {
+    double at;
+    platform::Box box;
+    std::string picture;
+  };
+  std::vector<Touch> touches;
+  void note(platform::Node* n) { touches.push_back({now(), n->bounding_box(), n->picture()}); }
+  // The finger goes down on a node.
+  void take(platform::Node* n) {
+    note(n);
+    h.down(centre(n));
   }
 
   void at(double s) { run_until(game, start, s); }
@@ -272,6 +289,34 @@ void expect_setter_delays(const std::vector<Step_Change>& changes, const Row* ro
     EXPECT_EQ(left.at(r.when).first, r.n);
     EXPECT_NEAR(left.at(r.when).second - entered.at(r.when), r.after, 1.5 / 60);
   }
+}
+
+}  // namespace game_test
+
+namespace game_test {
+
+// Plays a bundled host script as a user would run it (without the Java half) and returns its
+// trace; the host ends the script cleanly, with no missing asset and no error line.
+inline std::string host_script_trace(const std::string& script) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  const int code = host::host_main({"--no-java", "--trace", script}, in, out, err);
+  EXPECT_EQ(code, host::kExitDone) << err.str();
+  EXPECT_EQ(err.str(), "");
+  const std::string trace = out.str();
+  EXPECT_EQ(trace.find("\"kind\":\"missing_asset\""), std::string::npos);
+  EXPECT_EQ(trace.find("\"error\""), std::string::npos);
+  return trace;
+}
+
+// True when the trace enters the scenes in this order.
+inline bool scenes_in_order(const std::string& trace, std::initializer_list<const char*> scenes) {
+  std::size_t at = 0;
+  for (const char* s : scenes) {
+    at = trace.find(std::string("\"name\":\"") + s + "\"", at);
+    if (at == std::string::npos) return false;
+  }
+  return true;
 }
 
 }  // namespace game_test
