@@ -47,14 +47,7 @@ TEST(BabyBathOpening, ThePipeSlidesInTheRingShowsAndTheFirstHintDragsThePipe) {
 
 // ---- a whole playthrough, watched frame by frame ----
 
-struct Playthrough {
-  std::vector<Step_Change> changes;
-  // Each time the hint hand showed, from hidden, and where: the start of its gesture.
-  struct Hint_Start {
-    double at;
-    Vec2 start;
-  };
-  std::vector<Hint_Start> hints;
+struct Playthrough : Play_Watch {
   std::vector<Baby_Bath::Touch> touches;
   std::vector<std::pair<Vec2, float>> bursts;  // the success bursts: point and scale
   std::vector<std::string> scenes;            // the running scene after each stage
@@ -73,21 +66,7 @@ const Playthrough& Played() {
     out.scenes.push_back(running_scene());
     if (running_scene() != "Baby_Bath_View") return out;
     p.Take_Over();
-    Baby_Bath_View* b = p.b;
-    int last = p.step();
-    bool hand_was_shown = false;
-    Engine::get().running_scene()->schedule(
-        "watch",
-        [&out, &last, &hand_was_shown, b, &p](float) {
-          if (b->GenVar != last) {
-            out.changes.push_back({p.now(), last, b->GenVar});
-            last = b->GenVar;
-          }
-          const bool shown = b->Hint_Hand->visible();
-          if (shown && !hand_was_shown) out.hints.push_back({p.now(), b->Hint_Hand->position()});
-          hand_was_shown = shown;
-        },
-        0);
+    out.Watch(p, p.b);
     p.Play_To(Stage::rinsed);
     out.action_var_at_end = Action_Var;
     p.wait(4.6);
@@ -98,7 +77,7 @@ const Playthrough& Played() {
     out.scenes.push_back(running_scene());
     tap_picture(p.game, "next0.png");
     out.level_count_after_next = level_count;
-    Engine::get().running_scene()->unschedule("watch");
+    Play_Watch::Unwatch();
     p.wait(0.9);
     out.scenes.push_back(running_scene());
     p.wait(9);
@@ -156,15 +135,7 @@ TEST(BabyBathTables, EachSuccessBurstsWhereItHappened) {
 // next touch takes.
 TEST(BabyBathTables, EachHintStartsOnWhatTheNextTouchTakes) {
   const Playthrough& played = Played();
-  std::vector<std::string> hinted;
-  for (const auto& h : played.hints) {
-    auto next = std::find_if(played.touches.begin(), played.touches.end(),
-                             [&h](const Baby_Bath::Touch& t) { return t.at >= h.at; });
-    ASSERT_NE(next, played.touches.end());
-    SCOPED_TRACE(next->picture);
-    EXPECT_TRUE(next->box.contains(h.start)) << h.start.x << ", " << h.start.y;
-    if (hinted.empty() || hinted.back() != next->picture) hinted.push_back(next->picture);
-  }
+  const std::vector<std::string> hinted = played.Hinted(played.touches);
   EXPECT_EQ(hinted, (std::vector<std::string>{"panel_water_paip.png", "Baby.json", "toy_button.png",
                                               "soap_button.png", "shower_button.png", "sampoo_button.png",
                                               "sponge.png", "shower_button.png"}));

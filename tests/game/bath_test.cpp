@@ -65,15 +65,7 @@ TEST(BathOpening, OnlyTheCrackRingsShowEveryRingTurnsAndTheFirstHintDragsTheTube
 
 // ---- a whole playthrough, watched frame by frame ----
 
-struct Playthrough {
-  using Change = game_test::Step_Change;
-  std::vector<Change> changes;
-  // Each time the hint hand showed, from hidden, and where: the start of its gesture.
-  struct Hint_Start {
-    double at;
-    Vec2 start;
-  };
-  std::vector<Hint_Start> hints;
+struct Playthrough : Play_Watch {
   std::vector<Bath::Touch> touches;
   // The success bursts in the order they were made: point and scale.
   std::vector<std::pair<Vec2, float>> bursts;
@@ -92,21 +84,7 @@ const Playthrough& Played() {
     out.scenes.push_back(running_scene());
     if (running_scene() != "Bath_View") return out;
     p.Take_Over();
-    Bath_View* b = p.b;
-    int last = p.step();
-    bool hand_was_shown = false;
-    Engine::get().running_scene()->schedule(
-        "watch",
-        [&out, &last, &hand_was_shown, b, &p](float) {
-          if (b->GenVar != last) {
-            out.changes.push_back({p.now(), last, b->GenVar});
-            last = b->GenVar;
-          }
-          const bool shown = b->Hint_Hand->visible();
-          if (shown && !hand_was_shown) out.hints.push_back({p.now(), b->Hint_Hand->position()});
-          hand_was_shown = shown;
-        },
-        0);
+    out.Watch(p, p.b);
     p.Play_To(Stage::scrubbed);
     p.Place_Pipe();
     out.action_var_at_pipe = Action_Var;
@@ -116,7 +94,7 @@ const Playthrough& Played() {
     out.scenes.push_back(running_scene());
     tap_picture(p.game, "next0.png");
     out.level_count_after_next = level_count;
-    Engine::get().running_scene()->unschedule("watch");
+    Play_Watch::Unwatch();
     p.wait(0.9);
     out.scenes.push_back(running_scene());
     p.wait(9);
@@ -195,15 +173,7 @@ TEST(BathTables, EachSuccessBurstsWhereItHappened) {
 // next touch takes.
 TEST(BathTables, EachHintStartsOnWhatTheNextTouchTakes) {
   const Playthrough& played = Played();
-  std::vector<std::string> hinted;
-  for (const auto& h : played.hints) {
-    auto next = std::find_if(played.touches.begin(), played.touches.end(),
-                             [&h](const Bath::Touch& t) { return t.at >= h.at; });
-    ASSERT_NE(next, played.touches.end());
-    SCOPED_TRACE(next->picture);
-    EXPECT_TRUE(next->box.contains(h.start)) << h.start.x << ", " << h.start.y;
-    if (hinted.empty() || hinted.back() != next->picture) hinted.push_back(next->picture);
-  }
+  const std::vector<std::string> hinted = played.Hinted(played.touches);
   // One hint for every step that has one, the sticker button's blink among them.
   EXPECT_EQ(hinted, (std::vector<std::string>{"fix_tube_button.png", "sticker_button.png", "panel_sticker_01.png",
                                               "toy_03.png", "dust_broom.png", "shower_button.png",

@@ -320,3 +320,54 @@ inline bool scenes_in_order(const std::string& trace, std::initializer_list<cons
 }
 
 }  // namespace game_test
+
+namespace game_test {
+
+// A playthrough watched frame by frame: each change of the step value, and each time the hint
+// hand showed from hidden, with where its gesture starts.
+struct Play_Watch {
+  std::vector<Step_Change> changes;
+  struct Hint_Start {
+    double at;
+    platform::Vec2 start;
+  };
+  std::vector<Hint_Start> hints;
+
+  // Watches `activity` from now on, on the running scene, timed by the player's clock.
+  void Watch(const Activity_Player& p, const Activity_Frame* activity) {
+    int last = activity->GenVar;
+    bool hand_was_shown = false;
+    platform::Engine::get().running_scene()->schedule(
+        "watch",
+        [this, last, hand_was_shown, activity, &p](float) mutable {
+          if (activity->GenVar != last) {
+            changes.push_back({p.now(), last, activity->GenVar});
+            last = activity->GenVar;
+          }
+          const bool shown = activity->Hint_Hand->visible();
+          if (shown && !hand_was_shown) hints.push_back({p.now(), activity->Hint_Hand->position()});
+          hand_was_shown = shown;
+        },
+        0);
+  }
+  static void Unwatch() { platform::Engine::get().running_scene()->unschedule("watch"); }
+
+  // Checks that each hint starts where the touch it asks for goes down: on the box of the node the
+  // player's next touch took. Returns the pictures of those nodes, in order, without repeats.
+  std::vector<std::string> Hinted(const std::vector<Activity_Player::Touch>& touches) const {
+    std::vector<std::string> hinted;
+    for (const Hint_Start& h : hints) {
+      auto next = std::find_if(touches.begin(), touches.end(),
+                               [&h](const Activity_Player::Touch& t) { return t.at >= h.at; });
+      if (next == touches.end()) {
+        ADD_FAILURE() << "no touch after the hint at " << h.at;
+        break;
+      }
+      EXPECT_TRUE(next->box.contains(h.start)) << next->picture << " misses " << h.start.x << ", " << h.start.y;
+      if (hinted.empty() || hinted.back() != next->picture) hinted.push_back(next->picture);
+    }
+    return hinted;
+  }
+};
+
+}  // namespace game_test
