@@ -210,6 +210,25 @@ void Baby_Bath_View::Toy_Tests() {
   Hint_After(3);
 }
 
+// ---- the soap and the sponge: a full bar ends the rubbing ----
+
+// The step becomes `value`; every bubble shows; the probe is parked, the tool and its foam go home
+// in 1 s and hide, its sound stops, its tick shows, the bar and its frame slide out, the burst
+// comes 1 s later and the next hint 3 s later.
+void Baby_Bath_View::Rubbed_Clean(int value, const Bubble_Reveal& rub, Sprite* tool, Vec2 home, int tick) {
+  Step_To(value);
+  Reveal_All(rub.bubbles);
+  (*rub.probe)->set_position(DP(kParked));
+  tool->run(Done_Home(home));
+  Foam_Trail->run(Done_Home(home));
+  Audio::get().effect_stop(*rub.loop);
+  Tool_Ticks[tick]->run(After(1, act::show()));
+  Bar_Slide_Out(Progress_Back, *rub.bar, 1);
+  Schedule(&Activity_Frame::Etc_Method, 1);
+  Stop_Hint();
+  Hint_After(3);
+}
+
 // ---- the soap and the first shower, steps 8 to 12 ----
 
 void Baby_Bath_View::Take_Soap() {
@@ -229,19 +248,7 @@ void Baby_Bath_View::Let_Go_Of_Soap() {
   Audio::get().effect_stop(Soap_Sound_Id);
 }
 
-void Baby_Bath_View::Soap_Complete() {
-  Step_To(10);
-  Reveal_All(Soap_Bubbles);
-  Soap_Probe->set_position(DP(kParked));
-  Soap->run(Done_Home(kSoapHome));
-  Foam_Trail->run(Done_Home(kSoapHome));
-  Audio::get().effect_stop(Soap_Sound_Id);
-  Tool_Ticks[1]->run(After(1, act::show()));
-  Bar_Slide_Out(Progress_Back, Soap_Bar, 1);
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(3);
-}
+void Baby_Bath_View::Soap_Complete() { Rubbed_Clean(10, Soap_Reveal, Soap, kSoapHome, 1); }
 
 void Baby_Bath_View::First_Shower() {
   Shower.Run(Shower_Flipbook::Press::comes_back);
@@ -291,19 +298,9 @@ void Baby_Bath_View::Let_Go_Of_Sponge() {
 }
 
 void Baby_Bath_View::Sponge_Complete() {
-  Step_To(18);
-  Reveal_All(Shampoo_Bubbles);
-  Sponge_Probe->set_position(DP(kParked));
-  Sponge->run(Done_Home(kSpongeHome));
-  Foam_Trail->run(Done_Home(kSpongeHome));
-  Audio::get().effect_stop(Sponge_Sound_Id);
-  Tool_Ticks[3]->run(After(1, act::show()));
+  Rubbed_Clean(18, Sponge_Reveal, Sponge, kSpongeHome, 3);
   Shampoo_Foam->run(act::sequence(act::delay(1), act::scale_to(0.01f, 0), act::move_to(0.01f, DP({5000, 5000}))));
-  Bar_Slide_Out(Progress_Back, Sponge_Bar, 1);
   Voice_After(0.01f, Sponge_Done_Laugh);
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(3);
 }
 
 void Baby_Bath_View::Last_Shower() {

@@ -117,6 +117,7 @@ class Baby_Bath_View : public Activity_Frame {
   void Sponge_Complete();
   void Last_Shower();
 
+  void Rubbed_Clean(int value, const Bubble_Reveal& rub, platform::Sprite* tool, platform::Vec2 home, int tick);
   // A laugh or a cry the layer plays after `delay` s.
   void Voice_After(float delay, const char* file);
 
