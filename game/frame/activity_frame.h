@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "game/frame/steps.h"
@@ -67,6 +68,7 @@ struct HintCase {
   platform::Vec2 a;
   platform::Vec2 b{};
   Case_Key key = nullptr;
+  Step_Var var = kGenVar;  // the variable the value is of, when no `key` is given
 };
 
 // A success burst for the value it is keyed on; a negative delay schedules nothing.
@@ -80,13 +82,15 @@ struct BurstCase {
   Show show = burst;     // the burst with its praise 0.25 s later, the praise alone, or neither
   const char* particles = "Gen_Par.plist";
   Case_Key key = nullptr;
+  Step_Var var = kGenVar;  // the variable the value is of, when no `key` is given
 };
 
-// `GenVar_N` is scheduled `after` seconds once the step value became `when`.
+// The setter `<var>_<n>` is scheduled `after` seconds once the variable became `when`.
 struct SetterCase {
   int n;
   int when;
   float after;
+  Step_Var var = kGenVar;
 };
 
 class Activity_Frame : public platform::Layer {
@@ -125,6 +129,22 @@ class Activity_Frame : public platform::Layer {
   bool Is_Scheduled(void (A::*method)(float)) const {
     return is_scheduled(Method_Key(method));
   }
+  // A member that serves several things by an index (`void Bolt_ETC(int k)`), each index under a
+  // timer key of its own: `Schedule(&Eating_View::Bolt_ETC, 2, 0.5f)`.
+  template <class A>
+  void Schedule(void (A::*method)(int), int k, float delay) {
+    static_assert(std::is_base_of_v<Activity_Frame, A>, "a method of the activity or of the frame");
+    schedule_once(Method_Key(method) + "#" + std::to_string(k),
+                  [this, method, k](float) { (static_cast<A*>(this)->*method)(k); }, delay);
+  }
+  template <class A>
+  void Unschedule(void (A::*method)(int), int k) {
+    unschedule(Method_Key(method) + "#" + std::to_string(k));
+  }
+  template <class A>
+  bool Is_Scheduled(void (A::*method)(int), int k) const {
+    return is_scheduled(Method_Key(method) + "#" + std::to_string(k));
+  }
   // A one-effect method, keyed by its name.
   void Schedule(Effect_Method method, float delay);
   void Schedule_Repeat(Effect_Method method, float interval, unsigned repeat, float delay);
@@ -134,13 +154,24 @@ class Activity_Frame : public platform::Layer {
   // The setter `GenVar_N`: stores n and locks the flags the activity ties to n. Only the setter
   // table and the rows' own setters schedule it.
   virtual void GenVar_N(int n);
-  // The one way to change the step value: stores it and arms the setters the activity's table
-  // ties to it.
-  void Step_To(int value);
+  // The setter `<var>_<n>` of any step variable: `GenVar_N` for GenVar, else it stores n.
+  virtual void Setter(Step_Var var, int n);
+  // The one way to change a step variable: stores the value and arms the setters the activity's
+  // table ties to it.
+  void Step_To(int value) { Step_To(kGenVar, value); }
+  void Step_To(Step_Var var, int value);
+  // A step's success: the value, then the tail of `success`.
+  void Succeed(int value, const Success& success) { Succeed(kGenVar, value, success); }
+  void Succeed(Step_Var var, int value, const Success& success);
+  // The tail alone, for a success whose value was set already.
+  void Success_Tail(const Success& success);
   // The step value, read-only; `Step_To` and the setters change it.
   const int& GenVar = step_;
-  // Whether `GenVar_N` is pending.
-  bool Setter_Pending(int n) const { return is_scheduled(Setter_Key(n)); }
+  // Any step variable (0 for one the activity does not name).
+  int Var(Step_Var var) const;
+  // Whether the setter `<var>_<n>` is pending.
+  bool Setter_Pending(int n) const { return Setter_Pending(kGenVar, n); }
+  bool Setter_Pending(Step_Var var, int n) const { return is_scheduled(Setter_Key(var, n)); }
   // The activity's tables as the frame reads them.
   std::span<const HintCase> Hint_Table() const { return hint_cases(); }
   std::span<const SetterCase> Setter_Table() const { return setter_cases(); }
@@ -177,6 +208,9 @@ class Activity_Frame : public platform::Layer {
   virtual std::span<const SetterCase> setter_cases() const { return {}; }
   // The item flags that `GenVar_N` locks (sets to 5) after storing n; none by default.
   virtual std::span<int> locked_by(int /*n*/) { return {}; }
+  // The names of the activity's step variables, by id: {"GenVar", "ChickooVar", ...}. They name
+  // the setters' timer keys ("ChickooVar_3") and the log lines.
+  virtual std::span<const char* const> step_var_names() const;
 
   // The first steps of every set-up: the layer's own set-up, `which_level`, the banner check
   // and poll, the tag, the icon advert, Action_Var and the preloads. False when the layer's own
@@ -192,12 +226,16 @@ class Activity_Frame : public platform::Layer {
 
  protected:
   // A setter that no step value arms but an activity's own test (both cracks mended, the second
-  // foot tickled): `GenVar_N(n)` after `delay`, re-armed when pending; and its cancellation.
-  void Schedule_Setter(int n, float delay);
-  void Cancel_Setter(int n) { unschedule(Setter_Key(n)); }
+  // foot tickled): the setter after `delay`, re-armed when pending; and its cancellation.
+  void Schedule_Setter(int n, float delay) { Schedule_Setter(kGenVar, n, delay); }
+  void Schedule_Setter(Step_Var var, int n, float delay);
+  void Cancel_Setter(int n) { Cancel_Setter(kGenVar, n); }
+  void Cancel_Setter(Step_Var var, int n) { unschedule(Setter_Key(var, n)); }
 
  private:
-  static std::string Setter_Key(int n) { return "GenVar_" + std::to_string(n); }
+  std::string Setter_Key(Step_Var var, int n) const;
+  const char* Var_Name(Step_Var var) const;
+  bool Var_Known(Step_Var var) const;
   template <class M>
   static std::string Method_Key(M method) {
     static_assert(std::is_member_function_pointer_v<M>);
@@ -215,15 +253,41 @@ class Activity_Frame : public platform::Layer {
     static_assert(std::is_base_of_v<Activity_Frame, A>, "a method of the activity or of the frame");
     return [this, method](float dt) { (static_cast<A*>(this)->*method)(dt); };
   }
+
+  // What the frame keeps for each row while it is walked.
+  struct Row_State {
+    bool reported = false;       // a node the set-up never made was logged
+    platform::EffectId loop = 0;  // a rubbing row's loop, when the row keeps no member for it
+    bool released = false;       // let go since its last pick: its ready value's setters may be pending
+  };
+  enum class Phase { began, moved, ended };
   bool Key_Is(const Step_Key& key, int value) const;
   void Key_To(const Step_Key& key, int value);
+  void Arm(const Row_Setter& setter);
   void Accept(const Step_Key& key, int value, const Row_Setter& setter, const char* sound, const Hook& then,
-              float hint);
-  enum class Phase { began, moved, ended };
+              const Success& success);
   void Walk(Phase phase, platform::Vec2 p);
-  bool Walk_Tap(const Tap_Step& s, platform::Vec2 p);
-  bool Walk_Drag(const Drag_Step& s, Phase phase, platform::Vec2 p);
+  bool Walk_Tap(std::size_t i, const Tap_Step& s, platform::Vec2 p);
+  bool Walk_Drag(std::size_t i, const Drag_Step& s, Phase phase, platform::Vec2 p);
+  bool Walk_Rub(std::size_t i, const Rub_Step& s, Phase phase, platform::Vec2 p);
+  // The node of a row's field, or null after one log line for the row when the set-up never made it.
+  platform::Node* Need(std::size_t i, const Node_Ref& ref, const char* field);
+  // Places what goes with the finger in a drag or a rub; false when a node is missing.
+  bool Follow_Finger(std::size_t i, platform::Node* held, const Node_Ref& probe, platform::Vec2 offset,
+                     const std::vector<Follower>& followers, platform::Vec2 p);
+  bool Pick_Followers(std::size_t i, const std::vector<Follower>& followers);
+  void Followers_Home(const std::vector<Follower>& followers);
+  // A pick and a release of a drag or a rub (the re-pick rule; the setters a release armed).
+  void Pick(std::size_t i, const Step_Key& key, int ready, int holding);
+  void Release(std::size_t i, const Step_Key& key, int ready);
+  std::string Row_Name(std::size_t i) const;
+  void Misuse(const std::string& what) const;
+  void Check_Row(std::size_t i);
+  bool Value_Named(Step_Var var, int value) const;
 
   int step_ = 0;
+  std::vector<int> more_vars_;  // the variables after GenVar, by id - 1
   std::vector<Step_Row> steps_;
+  std::vector<Row_State> state_;
+  std::vector<std::pair<int, int>> unnamed_reported_;  // (var id, value) already logged
 };

@@ -70,8 +70,8 @@ void Move_Twin(const Rub_Twin& twin, double counter_change) {
     twin.bar->set_percentage(static_cast<float>(static_cast<double>(twin.bar->percentage()) + d));
     return;
   }
-  const double o = std::trunc(static_cast<double>(twin.sprite->opacity()) + d);
-  twin.sprite->set_opacity(static_cast<std::uint8_t>(std::clamp(o, 0.0, 255.0)));
+  const double o = std::trunc(static_cast<double>(twin.node->opacity()) + d);
+  twin.node->set_opacity(static_cast<std::uint8_t>(std::clamp(o, 0.0, 255.0)));
 }
 }  // namespace
 
@@ -166,18 +166,17 @@ constexpr const char* kOnItsWayHome = "Return_Home";
 constexpr const char* kShowAfterReturn = "Show_After_Return";
 }  // namespace
 
-void Return_Home(Node* item, Vec2 home, bool eased, const char* sound, bool hides, Node* partner) {
-  Play_Effect(sound);
+void Go_Home(Node* item, Vec2 home, bool eased, bool hides) {
   const TimedAct move = act::move_to(0.5f, Design_Point(home.x, home.y));
   const Act way = eased ? Act(act::ease_back_out(move)) : Act(move);
   item->run(hides ? act::sequence(way, act::hide()) : way);
   item->schedule_once(kOnItsWayHome, [](float) {}, 0.5f);
-  if (partner) partner->schedule_once(kShowAfterReturn, [partner](float) { partner->set_visible(true); }, 0.5f);
 }
 
-void Follower_Home(Node* follower, Vec2 home) {
-  follower->run(act::sequence(act::move_to(0.5f, Design_Point(home.x, home.y)), act::hide()));
-  follower->schedule_once(kOnItsWayHome, [](float) {}, 0.5f);
+void Return_Home(Node* item, Vec2 home, bool eased, const char* sound, bool hides, Node* partner) {
+  if (sound) Play_Effect(sound);
+  Go_Home(item, home, eased, hides);
+  if (partner) partner->schedule_once(kShowAfterReturn, [partner](float) { partner->set_visible(true); }, 0.5f);
 }
 
 void Pick_Up(Node* item, Node* partner) {
@@ -190,4 +189,25 @@ void Pick_Up(Node* item, Node* partner) {
     partner->set_visible(false);
   }
   item->set_visible(true);
+}
+
+void Flip_Book::Run(float start, float each, int rounds, bool hide_last) const {
+  const std::size_t n = frames.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    std::vector<Act> steps{act::delay(start + each * static_cast<float>(i))};
+    for (int r = 0; r < rounds; ++r) {
+      if (r > 0 && n > 1) steps.push_back(act::delay(each * static_cast<float>(n - 1)));
+      steps.push_back(act::show());
+      steps.push_back(act::delay(each));
+      if (hide_last || r + 1 < rounds || i + 1 < n) steps.push_back(act::hide());
+    }
+    frames[i]->run(act::sequence(std::move(steps)));
+  }
+}
+
+void Flip_Book::Stop() const {
+  for (Sprite* frame : frames) {
+    frame->stop_all_actions();
+    frame->set_visible(false);
+  }
 }

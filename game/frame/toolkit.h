@@ -34,13 +34,13 @@ platform::Sprite* Make_Hit_Zone(platform::Layer* layer, platform::Vec2 at, float
 platform::Sprite* Make_Target_Ring(platform::Layer* layer, const char* picture, platform::Vec2 at, int z,
                                    bool shown = false);
 
-// What moves with a counter's hits: a picture's opacity or a bar's percentage, by its own step
+// What moves with a counter's hits: a node's opacity or a bar's percentage, by its own step
 // per qualifying hit (an opacity truncated toward zero and held within 0 to 255), or by the
-// counter's own change when the step is 0.
+// counter's own change when the step is 0. (A bar's opacity: pass it as a plain node.)
 struct Rub_Twin {
-  Rub_Twin(platform::Sprite* picture, double step = 0) : sprite(picture), delta(step) {}
+  Rub_Twin(platform::Node* picture, double step = 0) : node(picture), delta(step) {}
   Rub_Twin(platform::ProgressBar* progress, double step) : bar(progress), delta(step) {}
-  platform::Sprite* sprite = nullptr;
+  platform::Node* node = nullptr;
   platform::ProgressBar* bar = nullptr;
   double delta = 0;
 };
@@ -91,16 +91,23 @@ void Bin_Throw(Activity_Frame* activity, platform::Node* item, Container contain
 void Wobble(platform::Node* picture);
 
 // Takes an unfinished drag home in 0.5 s (with the ease-back-out curve when `eased`) after the
-// return sound; hidden at the end when `hides`, and then `partner` shown. The item counts as on
-// its way home for those 0.5 s.
+// return sound (none when null); hidden at the end when `hides`, and then `partner` shown. The
+// item counts as on its way home for those 0.5 s.
 void Return_Home(platform::Node* item, platform::Vec2 home, bool eased = true, const char* sound = kReturnSound,
                  bool hides = false, platform::Node* partner = nullptr);
+// The same way home without a sound or a partner: what a follower does.
+void Go_Home(platform::Node* item, platform::Vec2 home, bool eased, bool hides);
 // A pick-up, the re-pick rule: an item still on its way home stops its return where it is (and
 // everything else it runs), one that is not keeps what it runs; the item shows in the hand and
 // its partner, if any, hides, with a pending re-show cancelled.
 void Pick_Up(platform::Node* item, platform::Node* partner = nullptr);
-// A picture that goes with a held item (a pump bulb, a sponge's foam, a spray's second frame):
-// home with the item in 0.5 s, without a sound of its own, hidden at the end. Taken again with
-// the item on its way, it stops where it is and shows in the hand, as `Pick_Up` does.
-void Follower_Home(platform::Node* follower, platform::Vec2 home);
-inline void Follower_Taken(platform::Node* follower) { Pick_Up(follower); }
+
+// A series of frames shown one at a time on a timeline: frame i shows `start + i * each` seconds
+// from now for `each` seconds, then hides; with several `rounds` the series plays again right
+// after itself. Without `hide_last` the last frame of the last round stays shown.
+struct Flip_Book {
+  std::vector<platform::Sprite*> frames;
+  void Run(float start, float each, int rounds = 1, bool hide_last = true) const;
+  // Stops every frame's timeline and hides them all.
+  void Stop() const;
+};

@@ -164,16 +164,16 @@ std::vector<Step_Row> Recipe_Mixer::Steps() {
       Own_Step{[this](Vec2 p) { Fruits_Began(p); }, [this](Vec2 p) { Fruits_Moved(p); },
                [this](Vec2) { Fruits_Ended(); }},
       Drag_Step{.ready = step(35), .grip = &Mixer_Cap, .holding = step(36), .target = &Mixer_Back_Part,
-                .landed = step(37), .home = {kLidAtRest}, .hint = 1,
+                .landed = step(37), .home = {kLidAtRest}, .success = {.hint = 1},
                 .landed_then = [this] { Lid_Landed(kLidOnJar, 250); }},
-      Tap_Step{.ready = step(38), .target = &Mixer_Button_Zone, .busy = step(39), .hint = 5,
+      Tap_Step{.ready = step(38), .target = &Mixer_Button_Zone, .busy = step(39), .success = {.hint = 5},
                .then = [this, a] {
                  Play_Effect("liquid_mixer_button.mp3");
                  Blend();
                  a->Schedule(&Activity_Frame::Etc_Method, 5);
                }},
       Drag_Step{.ready = step(40), .grip = &Mixer_Cap, .holding = step(41), .target = &Cap_Rest_Zone,
-                .landed = step(42), .home = {kLidOnJar}, .hint = 1,
+                .landed = step(42), .home = {kLidOnJar}, .success = {.hint = 1},
                 .landed_then =
                     [this] {
                       Cap_Rest_Zone->set_position(Design_Point(2000, 2000));

@@ -67,7 +67,7 @@ void Sandwich_Stack::Make_Zone() { Stack_Zone = Make_Hit_Zone(owner_, kZone, 1, 
 
 std::vector<Step_Row> Sandwich_Stack::Steps() {
   std::vector<Step_Row> rows{
-      Tap_Step{.ready = kOpen, .target = &opener_, .busy = kFillings[0].ready, .hint = 1, .then = [this] { Open(); }},
+      Tap_Step{.ready = kOpen, .target = &opener_, .busy = kFillings[0].ready, .success = {.hint = 1}, .then = [this] { Open(); }},
   };
   Sprite** toppings[4] = {&Butter, &Cucumber_Slice, &Salad_Slice, &Tomato_Slice};
   Sprite** copies[4] = {&Butter_Layer, &Cucumber_Layer, &Salad_Layer, &Tomato_Layer};
@@ -75,7 +75,7 @@ std::vector<Step_Row> Sandwich_Stack::Steps() {
     const Filling_Step& f = kFillings[i];
     Sprite** copy = copies[i];
     rows.push_back(Drag_Step{.ready = f.ready, .grip = toppings[i], .holding = f.held, .target = &Stack_Zone,
-                             .landed = f.landed, .home = {kCopiesAt[i], false, true}, .held = copy, .hint = 1,
+                             .landed = f.landed, .home = {kCopiesAt[i], false, true}, .held = copy, .success = {.hint = 1},
                              .picked = [copy] { (*copy)->set_z(15); },
                              .landed_then = [this, i, copy] {
                                Check_Marks[i]->run(act::sequence(act::delay(1), act::show()));

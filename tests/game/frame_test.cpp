@@ -1,8 +1,11 @@
 // The frame every activity shares: the prologue, the frame buttons, keys, praise and the end.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/activities/activity_scenes.h"
 #include "game/app/globals.h"
+#include "game/app/scene_factory.h"
 #include "game/frame/activity_frame.h"
 #include "game/frame/mood.h"
 #include "game/frame/sounds.h"
@@ -289,6 +292,90 @@ TEST(Frame, ASkeletonStandsStillOnTheNextFrameAndAMoodLoopsOnTrackOne) {
   game.frames(1);
   EXPECT_EQ(mom->track(0), nullptr);
   EXPECT_EQ(mom->track(1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Misuse of the frame says so in one log line, naming the activity and the row, and does nothing
+// else: the row of `Set_Up` 0 names a node the set-up never makes; that of 1 puts a setter on a
+// flag-keyed row.
+class Misuse_Activity : public Activity_Frame {
+ public:
+  static inline int Set_Up = 0;
+  static platform::Scene* make_scene() { return Make_Scene<Misuse_Activity>("Misuse_Activity"); }
+  bool init() override {
+    if (!Prologue()) return false;
+    Make_Frame_Buttons();
+    Tool = platform::Sprite::make("test_tool.png");
+    Tool->set_position(300, 300);
+    add_child(Tool, 1);
+    if (Set_Up == 0) Add_Steps({Tap_Step{.ready = 0, .target = &Never, .busy = 1}});
+    if (Set_Up == 1) Add_Steps({Tap_Step{.ready = 0, .target = &Tool, .busy = 1, .key = {&Flag}, .setter = {2, 0.1f}}});
+    Listen_Frame();
+    return true;
+  }
+  platform::Sprite* Tool = nullptr;
+  platform::Sprite* Never = nullptr;
+  int Flag = 0;
+
+ protected:
+  const Activity_Info& info() const override { return Activity_Table(4); }
+};
+
+TEST(Frame, MisuseSaysSoInOneLogLineAndDoesNothingElse) {
+  struct Case {
+    const char* what;
+    int set_up;
+    std::function<void(Misuse_Activity&, host::GameRunner&)> act;
+    const char* said;
+  } cases[] = {
+      {"a row whose node was never made", 0,
+       [](Misuse_Activity& a, host::GameRunner& g) {
+         g.tap(platform::Vec2{300, 300});
+         g.tap(platform::Vec2{300, 300});
+         EXPECT_EQ(a.GenVar, 0);
+       },
+       "row 0 (tap at 0): its target was never made"},
+      {"a setter on a flag-keyed row", 1,
+       [](Misuse_Activity& a, host::GameRunner& g) {
+         g.tap(a.Tool);
+         EXPECT_EQ(a.Flag, 1);
+         g.seconds(0.2);
+         EXPECT_EQ(a.GenVar, 0);
+       },
+       "row 0 (tap at 0): a setter on a flag-keyed row is never armed"},
+      {"a one-effect method with no file", 0,
+       [](Misuse_Activity& a, host::GameRunner& g) {
+         const auto from = mark();
+         a.Schedule(static_cast<Effect_Method>(999), 0.1f);
+         g.seconds(0.2);
+         EXPECT_TRUE(effects_played(from).empty());
+       },
+       "one-effect method 999 has no file"},
+      {"a step value that nothing names", 0,
+       [](Misuse_Activity& a, host::GameRunner&) {
+         a.Step_To(77);
+         a.Step_To(77);
+         EXPECT_EQ(a.GenVar, 77);
+       },
+       "GenVar 77 is named by no row, setter, hint or burst case"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::GameRunner game({.java = false});
+    Engine::get().catalogue().add_picture("test_tool.png", {60, 60});
+    Misuse_Activity::Set_Up = c.set_up;
+    const auto from = mark();
+    open(game, Misuse_Activity::make_scene());
+    c.act(*running_layer<Misuse_Activity>(), game);
+    std::vector<std::string> said;
+    for (const Event& e : events({"log"}, from))
+      if (e.name == "Care_View") said.push_back(e.args.at(1));
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find(c.said), std::string::npos) << said[0];
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/frame/toolkit.h"
 #include "game_support.h"
 #include "platform/particles.h"
+#include "platform/progress_bar.h"
+#include "platform/skeleton.h"
 
 using namespace game_test;
 using platform::Engine;
@@ -42,13 +44,13 @@ class Toolkit_Activity : public Activity_Frame {
     Items[1] = add("test_tool.png", {520, 700});
     Probe = Make_Hit_Zone(this, {0, 0}, 0.2f, 0.2f);
     Add_Steps({
-        Tap_Step{.ready = 0, .target = &Tool, .busy = 1, .sound = nullptr, .hint = 1,
+        Tap_Step{.ready = 0, .target = &Tool, .busy = 1, .sound = nullptr, .success = {.hint = 1},
                  .then = [this] {
                    accepted.push_back(0);
                    Schedule(&Activity_Frame::Etc_Method, 1);
                  }},
         Tap_Step{.ready = 2, .target = &A, .busy = 3, .sound = nullptr, .then = [this] { accepted.push_back(2); }},
-        Tap_Step{.ready = 3, .target = &B, .busy = 4, .sound = nullptr, .hint = 0.1f,
+        Tap_Step{.ready = 3, .target = &B, .busy = 4, .sound = nullptr, .success = {.hint = 0.1f},
                  .then = [this] { accepted.push_back(3); }},
         Drag_Step{.ready = 4, .grip = &Tool, .holding = 5, .target = &Zone, .landed = 6, .home = {{200, 500}},
                   .pick_sound = nullptr, .land_sound = nullptr,
@@ -648,6 +650,381 @@ TEST(Toolkit, ZonesAreHiddenTargetsAndRingsTurn) {
   EXPECT_FALSE(ring->visible());
   p.game.seconds(2.5);
   EXPECT_NEAR(ring->rotation(), 180, 0.5);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame's newer rows on a small activity with a second step variable, `ChickooVar`:
+// - ChickooVar 5: the glass is dragged to the mouth (6 held, 7 drunk, `ChickooVar_9` 2.5 s later)
+//   with the drink following 100 below the finger (eased home, left shown) and the lid shown but
+//   left where it is; letting go at 6 goes back to 5, which arms `ChickooVar_8` after 1 s.
+// - GenVar 0: the baby skeleton is dragged over two germs, each met once by its own flag; a germ
+//   met sets GenVar 2 and ends the move; germ A's own setter gives GenVar 3 after 0.5 s.
+// - GenVar 10: the sponge rubs the dirt (11 held, 12 done) with a paused loop and foam following.
+// - GenVar 20: the towel rubs the dirt with a loop that plays from the pick, the first sound
+//   before it.
+class Rows_Activity : public Activity_Frame {
+ public:
+  static constexpr Step_Var ChickooVar{1};
+  static platform::Scene* make_scene() { return Make_Scene<Rows_Activity>("Rows_Activity"); }
+  bool init() override {
+    if (!Prologue()) return false;
+    Make_Frame_Buttons();
+    Make_Hint_Hand();
+    Glass = add("test_tool.png", {100, 100});
+    Drink = add("test_tool.png", {100, 200});
+    Lid = add("test_tool.png", {150, 150});
+    Lid->set_visible(false);
+    Mouth = Make_Hit_Zone(this, {600, 800}, 1, 1);
+    Baby = platform::Skeleton::make("Mom.json", "Mom.atlas", 1);
+    Baby->set_position(300, 100);
+    add_child(Baby, 10);
+    Germs[0] = Make_Hit_Zone(this, {500, 500}, 1, 1);
+    Germs[1] = Make_Hit_Zone(this, {520, 500}, 1, 1);
+    Sponge = add("test_tool.png", {700, 100});
+    Foam = add("test_tool.png", {700, 100});
+    Foam->set_visible(false);
+    Dirt = Make_Hit_Zone(this, {400, 300}, 1, 1);
+    Bar = Make_Rub_Bar(this);
+    Task = {Bar, -0.98, {{Dirt, {}}}, nullptr};
+    Towel = add("test_tool.png", {700, 300});
+    Add_Steps({
+        Drag_Step{.ready = 5, .grip = &Glass, .holding = 6, .target = &Mouth, .landed = 7,
+                  .home = {.to = {100, 100}, .eased = false, .hides = false},
+                  .success = {.etc = 1, .hint = 2}, .key = {.var = ChickooVar},
+                  .followers = {{.node = &Drink, .offset = {0, -100}, .home = {100, 200}, .eased = true, .hides = false},
+                                {.node = &Lid, .home = {150, 150}, .follows = false}}},
+        Drag_Step{.ready = 0, .grip = &Baby, .holding = 1, .home = {.to = {300, 100}}, .ends_move = true,
+                  .targets = {{.node = &Germs[0], .landed = 2, .flag = &Germ_Flags[0], .sound = "Germ_kill_4.mp3",
+                               .then = [this] { met.push_back(0); }, .setter = {3, 0.5f}},
+                              {.node = &Germs[1], .landed = 2, .flag = &Germ_Flags[1], .sound = "Germ_kill_4.mp3",
+                               .then = [this] { met.push_back(1); }}}},
+        Rub_Step{.ready = 10, .grip = &Sponge, .holding = 11, .task = &Task, .done = 12,
+                 .home = {.to = {700, 100}, .eased = false}, .loop = "towel.mp3", .loop_id = &Sponge_Loop,
+                 .picked = [this] { order.push_back("picked"); },
+                 .finish_tests = [this] { ++finish_tests; },
+                 .completed = [this] { order.push_back("completed"); },
+                 .returned = [this] { order.push_back("returned"); },
+                 .success = {.etc = 0.5f, .hint = 1, .tool_back = 0.5f, .tool_come = 1},
+                 .followers = {{.node = &Foam, .offset = {10, 0}, .home = {700, 100}}}},
+        Rub_Step{.ready = 20, .grip = &Towel, .holding = 21, .task = &Task, .done = 22,
+                 .home = {.to = {700, 300}}, .loop = "towel.mp3", .loop_playing = true,
+                 .first_sound = "crying1.mp3"},
+        Own_Step{.moved = [this](Vec2) { moves_walked.push_back(GenVar); }},
+    });
+    Listen_Frame();
+    return true;
+  }
+
+  platform::Sprite* Glass = nullptr;
+  platform::Sprite* Drink = nullptr;
+  platform::Sprite* Lid = nullptr;
+  platform::Sprite* Mouth = nullptr;
+  platform::Skeleton* Baby = nullptr;
+  platform::Sprite* Germs[2] = {};
+  platform::Sprite* Sponge = nullptr;
+  platform::Sprite* Foam = nullptr;
+  platform::Sprite* Dirt = nullptr;
+  platform::Sprite* Towel = nullptr;
+  platform::ProgressBar* Bar = nullptr;
+  Rub_Task Task;
+  platform::EffectId Sponge_Loop = 0;
+  int Germ_Flags[2] = {};
+  std::vector<int> met;
+  std::vector<int> moves_walked;
+  std::vector<std::string> order;
+  int finish_tests = 0;
+  std::vector<int> splashed;
+  void Splash(int k) { splashed.push_back(k); }
+
+ protected:
+  const Activity_Info& info() const override { return Activity_Table(4); }
+  std::span<const char* const> step_var_names() const override {
+    static const char* const names[] = {"GenVar", "ChickooVar"};
+    return names;
+  }
+  std::span<const HintCase> hint_cases() const override {
+    static const HintCase cases[] = {{5, HintCase::blink, {100, 100}, {}, nullptr, ChickooVar},
+                                     {7, HintCase::blink, {600, 800}, {}, nullptr, ChickooVar},
+                                     {12, HintCase::blink, {400, 300}}};
+    return cases;
+  }
+  std::span<const BurstCase> burst_cases() const override {
+    static const BurstCase cases[] = {{7, {600, 800}, 0.5f, -1, -1, BurstCase::burst, "Gen_Par.plist", nullptr, ChickooVar},
+                                      {12, {400, 300}, 1}};
+    return cases;
+  }
+  std::span<const SetterCase> setter_cases() const override {
+    static const SetterCase cases[] = {{8, 5, 1, ChickooVar}, {9, 7, 2.5f, ChickooVar}};
+    return cases;
+  }
+
+ private:
+  platform::Sprite* add(const char* picture, Vec2 at) {
+    platform::Sprite* s = platform::Sprite::make(picture);
+    s->set_position(at);
+    add_child(s, 10);
+    return s;
+  }
+};
+
+struct Rows {
+  host::GameRunner game{host::RunOptions{.java = false}};
+  Rows_Activity* a = nullptr;
+  Rows() {
+    Engine::get().catalogue().add_picture("test_tool.png", {60, 60});
+    open(game, Rows_Activity::make_scene());
+    a = running_layer<Rows_Activity>();
+  }
+  platform::Harness& h() { return game.harness(); }
+  int chickoo() const { return a->Var(Rows_Activity::ChickooVar); }
+};
+
+TEST(StepVariables, ARowKeyedOnAnotherVariableLeavesGenVarAloneAndItsTablesFollowIt) {
+  Rows r;
+  r.a->Setter(Rows_Activity::ChickooVar, 5);  // as its setter stores it: no table row armed
+  r.a->GenRightPointer_Method(0);
+  EXPECT_EQ(r.a->Hint_Hand->position(), (Vec2{100, 100}));  // the ChickooVar 5 hint, not GenVar 0's
+  r.h().down(centre(r.a->Glass));
+  EXPECT_EQ(r.chickoo(), 6);
+  EXPECT_EQ(r.a->GenVar, 0);
+  r.game.frames(1);
+  r.h().move(centre(r.a->Mouth));
+  EXPECT_EQ(r.chickoo(), 7);
+  EXPECT_EQ(r.a->GenVar, 0);
+  r.h().up(centre(r.a->Mouth));
+  EXPECT_EQ(r.chickoo(), 7);
+  // The success: the burst of ChickooVar 7 after 1 s, its hint after 2 s; its setter after 2.5 s.
+  r.game.seconds(1.02);
+  ASSERT_NE(r.a->Last_Burst, nullptr);
+  EXPECT_EQ(r.a->Last_Burst->position(), (Vec2{600, 800}));
+  EXPECT_TRUE(r.a->Setter_Pending(Rows_Activity::ChickooVar, 9));
+  EXPECT_FALSE(r.a->Setter_Pending(9));  // GenVar_9 is another timer
+  r.game.seconds(1.0);
+  EXPECT_EQ(r.a->Hint_Hand->position(), (Vec2{600, 800}));
+  r.game.seconds(0.5);
+  EXPECT_EQ(r.chickoo(), 9);
+  EXPECT_EQ(r.a->GenVar, 0);
+}
+
+TEST(StepVariables, ASetterOfAnotherVariableArmedByTheReleaseIsCancelledByTheRePick) {
+  Rows r;
+  r.a->Step_To(Rows_Activity::ChickooVar, 5);
+  r.h().down(centre(r.a->Glass));
+  r.game.frames(1);
+  r.h().move({300, 500});
+  r.h().up({300, 500});  // back to 5, which arms ChickooVar_8 after 1 s
+  EXPECT_EQ(r.chickoo(), 5);
+  EXPECT_TRUE(r.a->Setter_Pending(Rows_Activity::ChickooVar, 8));
+  r.game.seconds(0.2);
+  r.h().down(centre(r.a->Glass));  // taken again on its way home
+  EXPECT_EQ(r.chickoo(), 6);
+  EXPECT_FALSE(r.a->Setter_Pending(Rows_Activity::ChickooVar, 8));
+  r.game.seconds(2);
+  EXPECT_EQ(r.chickoo(), 6);  // still in the hand
+  r.h().up(centre(r.a->Glass));
+  EXPECT_EQ(r.chickoo(), 5);
+  r.game.seconds(1.05);
+  EXPECT_EQ(r.chickoo(), 8);  // not taken again: the setter runs
+}
+
+TEST(Followers, GoWithTheFingerAtTheirOffsetAndHomeEachTheirOwnWay) {
+  Rows r;
+  r.a->Step_To(Rows_Activity::ChickooVar, 5);
+  r.h().down(centre(r.a->Glass));
+  EXPECT_TRUE(r.a->Drink->visible());
+  EXPECT_TRUE(r.a->Lid->visible());  // shown at the pick
+  r.game.frames(1);
+  r.h().move({300, 500});
+  EXPECT_EQ(r.a->Glass->position(), (Vec2{300, 500}));
+  EXPECT_EQ(r.a->Drink->position(), (Vec2{300, 400}));
+  EXPECT_EQ(r.a->Lid->position(), (Vec2{150, 150}));  // shown, not moved
+  const auto from = mark();
+  r.h().up({300, 500});
+  EXPECT_EQ(effects_played(from), std::vector<std::string>{"general_tools_back_to_place.mp3"});  // one sound
+  r.game.seconds(0.25);
+  EXPECT_LT(r.a->Drink->position().y, 200);  // eased: beyond its home half way, the overshoot
+  r.game.seconds(0.35);
+  EXPECT_EQ(r.a->Glass->position(), (Vec2{100, 100}));
+  EXPECT_EQ(r.a->Drink->position(), (Vec2{100, 200}));
+  EXPECT_TRUE(r.a->Drink->visible());  // left shown
+  EXPECT_FALSE(r.a->Lid->visible());   // hidden at the end
+}
+
+TEST(Followers, TakenAgainOnTheirWayHomeTheyStayWithTheHand) {
+  Rows r;
+  r.a->Step_To(Rows_Activity::ChickooVar, 5);
+  r.h().down(centre(r.a->Glass));
+  r.game.frames(1);
+  r.h().move({300, 500});
+  r.h().up({300, 500});
+  r.game.seconds(0.3);
+  const Vec2 drink_at = r.a->Drink->position();
+  r.h().down(centre(r.a->Glass));  // taken again before they arrive
+  r.game.seconds(1);
+  EXPECT_EQ(r.a->Drink->position(), drink_at);  // stopped where it was
+  EXPECT_TRUE(r.a->Drink->visible());
+  EXPECT_TRUE(r.a->Lid->visible());  // its hide at the end of the way was dropped
+  r.h().move({320, 520});
+  EXPECT_EQ(r.a->Drink->position(), (Vec2{320, 420}));
+  r.h().up({320, 520});
+}
+
+TEST(DragTargets, AnyNodeIsHeldAndTheFirstTargetMetEndsTheMove) {
+  Rows r;
+  r.h().down(centre(r.a->Baby));  // a skeleton is gripped and held
+  EXPECT_EQ(r.a->GenVar, 1);
+  r.game.frames(1);
+  r.a->moves_walked.clear();
+  const auto from = mark();
+  // Both germs lie under the skeleton at once: only the first is met, and the move ends there.
+  r.h().move({510, 500});
+  EXPECT_EQ(r.a->met, std::vector<int>{0});
+  EXPECT_EQ(r.a->Germ_Flags[0], 1);
+  EXPECT_EQ(r.a->Germ_Flags[1], 0);
+  EXPECT_EQ(r.a->GenVar, 2);
+  EXPECT_EQ(effects_played(from), std::vector<std::string>{"Germ_kill_4.mp3"});
+  EXPECT_TRUE(r.a->moves_walked.empty());
+  r.h().up({510, 500});
+  // Germ A's own setter gives 3; at 0 again the flag keeps germ A from being met twice.
+  r.game.seconds(0.55);
+  EXPECT_EQ(r.a->GenVar, 3);
+  r.a->Step_To(0);
+  r.h().down(centre(r.a->Baby));
+  r.game.frames(1);
+  r.h().move({510, 500});
+  EXPECT_EQ(r.a->met, (std::vector<int>{0, 1}));
+  EXPECT_EQ(r.a->Germ_Flags[1], 1);
+  r.h().up({510, 500});
+}
+
+TEST(RubRows, ThePickTheRubTheCompletionAndTheSuccess) {
+  Rows r;
+  r.a->Step_To(10);
+  auto from = mark();
+  r.h().down(centre(r.a->Sponge));
+  EXPECT_EQ(r.a->GenVar, 11);
+  EXPECT_TRUE(r.a->Foam->visible());
+  const platform::EffectId loop = r.a->Sponge_Loop;
+  EXPECT_EQ(calls_on(loop, from), (std::vector<std::string>{"play", "pause"}));
+  EXPECT_EQ(effects_played(from), (std::vector<std::string>{"towel.mp3", "button_touch123.mp3"}));
+  r.game.frames(1);
+  from = mark();
+  r.h().move({100, 900});  // a miss
+  EXPECT_EQ(r.a->Foam->position(), (Vec2{110, 900}));
+  EXPECT_TRUE(calls_on(loop, from).empty());
+  r.h().move(centre(r.a->Dirt));  // a qualifying hit resumes the loop
+  EXPECT_EQ(calls_on(loop, from), std::vector<std::string>{"resume"});
+  EXPECT_NEAR(r.a->Bar->percentage(), kRubStep, 1e-5);
+  EXPECT_EQ(r.a->finish_tests, 2);
+  // The bar one hit short of full: the next hit completes the rub.
+  r.a->Bar->set_percentage(static_cast<float>(100 - kRubStep));
+  r.a->order.clear();
+  from = mark();
+  r.h().move(centre(r.a->Dirt));
+  EXPECT_EQ(r.a->GenVar, 12);
+  EXPECT_EQ(r.a->order, (std::vector<std::string>{"completed"}));
+  EXPECT_EQ(calls_on(loop, from), (std::vector<std::string>{"resume", "stop"}));
+  EXPECT_FALSE(r.a->Hint_Hand->visible());
+  r.h().up(centre(r.a->Dirt));  // done: the release leaves the sponge where it is
+  EXPECT_EQ(r.a->GenVar, 12);
+  // The success: ToolBack_Sound and the burst of 12 at 0.5 s, ToolCome_Sound and the hint at 1 s.
+  from = mark();
+  r.game.seconds(0.52);
+  EXPECT_EQ(effects_played(from), (std::vector<std::string>{"Pachhu_gayu.mp3", "particles_sound.mp3"}));
+  r.game.seconds(0.5);
+  EXPECT_EQ(r.a->Hint_Hand->position(), (Vec2{400, 300}));
+  EXPECT_EQ(count_of(effects_played(from), "tool_aayu.mp3"), 1);
+  // Completion tests run on every move whatever the step, and complete once.
+  const int tests = r.a->finish_tests;
+  r.h().down({50, 50});
+  r.h().move({60, 60});
+  r.h().up({60, 60});
+  EXPECT_EQ(r.a->finish_tests, tests + 1);
+  EXPECT_EQ(r.a->order, (std::vector<std::string>{"completed"}));
+}
+
+TEST(RubRows, ALetGoRunsItsOwnPartFirstThenGoesHomeAndStopsTheLoop) {
+  Rows r;
+  r.a->Step_To(10);
+  r.h().down(centre(r.a->Sponge));
+  r.game.frames(1);
+  r.h().move({200, 600});
+  r.a->order.clear();
+  const auto from = mark();
+  r.h().up({200, 600});
+  EXPECT_EQ(r.a->GenVar, 10);
+  EXPECT_EQ(r.a->order, std::vector<std::string>{"returned"});
+  const auto audio = events({"audio"}, from);
+  ASSERT_EQ(audio.size(), 2u);
+  EXPECT_EQ(audio[0].args.at(0), "general_tools_back_to_place.mp3");
+  EXPECT_EQ(audio[1], (Event{"audio", "effect_stop", {std::to_string(r.a->Sponge_Loop)}}));
+  r.game.seconds(0.55);
+  EXPECT_EQ(r.a->Sponge->position(), (Vec2{700, 100}));
+  EXPECT_EQ(r.a->Foam->position(), (Vec2{700, 100}));
+  EXPECT_FALSE(r.a->Foam->visible());
+}
+
+TEST(RubRows, APlayingLoopIsNeitherPausedNorResumedAndTheFirstSoundComesBeforeIt) {
+  Rows r;
+  r.a->Step_To(20);
+  auto from = mark();
+  r.h().down(centre(r.a->Towel));
+  EXPECT_EQ(effects_played(from), (std::vector<std::string>{"crying1.mp3", "towel.mp3", "button_touch123.mp3"}));
+  r.game.frames(1);
+  r.h().move(centre(r.a->Dirt));
+  for (const auto& e : events({"audio"}, from)) {
+    EXPECT_NE(e.name, "effect_pause");
+    EXPECT_NE(e.name, "effect_resume");
+  }
+  EXPECT_NEAR(r.a->Bar->percentage(), kRubStep, 1e-5);
+  from = mark();
+  r.h().up(centre(r.a->Dirt));
+  EXPECT_EQ(events({"audio"}, from).back().name, "effect_stop");  // the frame kept the loop's id itself
+}
+
+TEST(Scheduling, AnIndexedMemberKeepsATimerPerIndex) {
+  Rows r;
+  Rows_Activity* a = r.a;
+  a->Schedule(&Rows_Activity::Splash, 2, 0.5f);
+  a->Schedule(&Rows_Activity::Splash, 1, 0.3f);
+  a->Schedule(&Rows_Activity::Splash, 3, 0.4f);
+  a->Schedule(&Rows_Activity::Splash, 1, 0.55f);  // re-armed: only index 1's own timer moves
+  a->Unschedule(&Rows_Activity::Splash, 3);
+  EXPECT_TRUE(a->Is_Scheduled(&Rows_Activity::Splash, 1));
+  EXPECT_FALSE(a->Is_Scheduled(&Rows_Activity::Splash, 3));
+  r.game.seconds(0.7);
+  EXPECT_EQ(a->splashed, (std::vector<int>{2, 1}));
+}
+
+TEST(FlipBook, FramesShowOneAtATimeInRoundsAndTheLastMayStay) {
+  Rows r;
+  std::vector<platform::Sprite*> frames;
+  for (int k = 0; k < 3; ++k) {
+    frames.push_back(platform::Sprite::make("test_tool.png"));
+    frames.back()->set_visible(false);
+    r.a->add_child(frames.back(), 0);
+  }
+  const Flip_Book book{frames};
+  const double start = Engine::get().clock();
+  book.Run(0.5f, 0.2f, 2, false);
+  const auto shown = [&] {
+    std::string s;
+    for (auto* f : frames) s += f->visible() ? '1' : '0';
+    return s;
+  };
+  // Sampled in the middle of each 0.2 s slot: frames 1, 2, 3 from 0.5 s, then again from 1.1 s.
+  std::vector<std::string> seen;
+  for (double t : {0.4, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 2.0}) {
+    run_until(r.game, start, t);
+    seen.push_back(shown());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"000", "100", "010", "001", "100", "010", "001", "001"}));
+  book.Stop();
+  EXPECT_EQ(shown(), "000");
+  EXPECT_EQ(frames[2]->running_actions(), 0);
 }
 
 }  // namespace

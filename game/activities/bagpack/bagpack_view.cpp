@@ -234,21 +234,21 @@ void BagPack_View::Make_Steps() {
   };
   Add_Steps({
       // Dressing.
-      Tap_Step{.ready = 5000, .target = &Skip_Button, .busy = 0, .sound = kWoodClick, .hint = 1,
+      Tap_Step{.ready = 5000, .target = &Skip_Button, .busy = 0, .sound = kWoodClick, .success = {.hint = 1},
                .then = own(&BagPack_View::Skip_Story), .ends_touch = true},
-      Tap_Step{.ready = 0, .target = &Wardrobe, .busy = 1, .hint = 2, .then = own(&BagPack_View::Open_Wardrobe)},
-      Tap_Step{.ready = 2, .target = &Popup_Dress, .busy = 3, .sound = kWoodClick, .hint = 1,
+      Tap_Step{.ready = 0, .target = &Wardrobe, .busy = 1, .success = {.hint = 2}, .then = own(&BagPack_View::Open_Wardrobe)},
+      Tap_Step{.ready = 2, .target = &Popup_Dress, .busy = 3, .sound = kWoodClick, .success = {.hint = 1},
                .then = own(&BagPack_View::Take_Dress)},
-      Tap_Step{.ready = 4, .target = &Popup_Shoes, .busy = 5, .sound = kWoodClick, .hint = 3,
+      Tap_Step{.ready = 4, .target = &Popup_Shoes, .busy = 5, .sound = kWoodClick, .success = {.hint = 3},
                .then = own(&BagPack_View::Take_Shoes)},
       Drag_Step{.ready = 5, .grip = &Dress_Card, .holding = 6, .target = &Body_Zone, .landed = 7,
-                .home = {kDressCardHome}, .hint = 2, .landed_then = own(&BagPack_View::Dress_On)},
+                .home = {kDressCardHome}, .success = {.hint = 2}, .landed_then = own(&BagPack_View::Dress_On)},
       Drag_Step{.ready = 8, .grip = &Shoes_Card, .holding = 9, .target = &Feet_Zone, .landed = 10,
-                .home = {kShoesCardHome}, .hint = 3, .landed_then = own(&BagPack_View::Shoes_On)},
+                .home = {kShoesCardHome}, .success = {.hint = 3}, .landed_then = own(&BagPack_View::Shoes_On)},
       // Packing.
-      Tap_Step{.ready = 11, .target = &Wardrobe, .busy = 12, .hint = 1, .then = own(&BagPack_View::Reopen_Wardrobe)},
-      Tap_Step{.ready = 13, .target = &Popup_Bag, .busy = 14, .hint = 2, .then = own(&BagPack_View::Take_Bag)},
-      Tap_Step{.ready = 15, .target = &Cabinet_Doors[0], .busy = 16, .sound = kWoodClick, .hint = 1,
+      Tap_Step{.ready = 11, .target = &Wardrobe, .busy = 12, .success = {.hint = 1}, .then = own(&BagPack_View::Reopen_Wardrobe)},
+      Tap_Step{.ready = 13, .target = &Popup_Bag, .busy = 14, .success = {.hint = 2}, .then = own(&BagPack_View::Take_Bag)},
+      Tap_Step{.ready = 15, .target = &Cabinet_Doors[0], .busy = 16, .sound = kWoodClick, .success = {.hint = 1},
                .then = own(&BagPack_View::Open_Cabinet)},
       Drag_Step{.ready = 0, .grip = &Purse, .holding = 1, .target = &Bag_Zone, .landed = 2, .home = {kPurseHome},
                 .land_sound = nullptr, .picked = [this] { Hold_Hopping(&BagPack_View::TrashScale_1, Purse, Key); },
@@ -261,16 +261,16 @@ void BagPack_View::Make_Steps() {
                 .returned = [this] { Hop_Again(&BagPack_View::TrashScale_2); },
                 .key = {&Key_Flag, 21}, .ends_touch = true},
       Own_Step{.moved = [this](Vec2) { Both_In_The_Bag(); }},
-      Tap_Step{.ready = 23, .target = &Wardrobe, .busy = 24, .hint = 2, .then = own(&BagPack_View::Open_For_The_Mat)},
+      Tap_Step{.ready = 23, .target = &Wardrobe, .busy = 24, .success = {.hint = 2}, .then = own(&BagPack_View::Open_For_The_Mat)},
       Drag_Step{.ready = 25, .grip = &Yoga_Mat, .holding = 26, .target = &Bag_Zone, .landed = 27, .home = {kMatHome},
-                .land_sound = nullptr, .hint = 3.5f, .picked = [this] { Yoga_Mat->set_z(5); },
+                .land_sound = nullptr, .success = {.hint = 3.5f}, .picked = [this] { Yoga_Mat->set_z(5); },
                 .landed_then = into_bag(&BagPack_View::Yoga_Mat, &BagPack_View::Mat_Packed),
                 .returned = [this] { Schedule(&BagPack_View::YogamatZorder_Decrease, 0.5f); }},
       Drag_Step{.ready = 28, .grip = &Mobile, .holding = 29, .target = &Bag_Zone, .landed = 30, .home = {kPhoneHome},
-                .land_sound = nullptr, .hint = 2, .picked = [this] { Mobile->set_z(6); },
+                .land_sound = nullptr, .success = {.hint = 2}, .picked = [this] { Mobile->set_z(6); },
                 .landed_then = into_bag(&BagPack_View::Mobile, &BagPack_View::Phone_Packed)},
       // The drink.
-      Tap_Step{.ready = 31, .target = &Empty_Bottle, .busy = 32, .hint = 2, .then = own(&BagPack_View::Open_Mixer)},
+      Tap_Step{.ready = 31, .target = &Empty_Bottle, .busy = 32, .success = {.hint = 2}, .then = own(&BagPack_View::Open_Mixer)},
   });
   Add_Steps(Mixer.Steps());
   Add_Steps({

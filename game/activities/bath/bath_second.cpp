@@ -14,22 +14,9 @@ using namespace bath;
 
 namespace {
 
-// A tool's loop: started at the pick-up, paused at once unless it plays from the start.
-EffectId Start_Loop(const char* file, bool paused) {
-  Audio& audio = Audio::get();
-  const EffectId id = audio.effect_play(file, true, 1, 0, 1);
-  if (paused) audio.effect_pause(id);
-  return id;
-}
-
-void Stop_Loop(EffectId id) { Audio::get().effect_stop(id); }
 
 // A finished tool: home in 1 s, then hidden.
 void Done_Hidden(Node* tool, Vec2 home) { tool->run(act::sequence(act::move_to(1, DP(home)), act::hide())); }
-
-std::uint8_t Moved_By(std::uint8_t opacity, double k) {
-  return static_cast<std::uint8_t>(std::trunc(static_cast<double>(opacity) + k));
-}
 
 const Vec2 kParked{2000, 2000};
 
@@ -37,18 +24,9 @@ const Vec2 kParked{2000, 2000};
 
 // ---- the broom, steps 23 to 25 ----
 
-void Bath_View::Take_Broom() {
-  Schedule_Repeat(&Bath_View::BroomParticle_Method, 1, kForever, 0);
-  Sweep_Sound_Id = Start_Loop("clean_floor.mp3", true);
-  Play_Click();
-}
+void Bath_View::Take_Broom() { Schedule_Repeat(&Bath_View::BroomParticle_Method, 1, kForever, 0); }
 
-void Bath_View::Sweep() { Rub_Progress(Broom_Task, Broom_Probe->bounding_box()); }
-
-void Bath_View::Let_Go_Of_Broom() {
-  Unschedule(&Bath_View::BroomParticle_Method);
-  Stop_Loop(Sweep_Sound_Id);
-}
+void Bath_View::Let_Go_Of_Broom() { Unschedule(&Bath_View::BroomParticle_Method); }
 
 void Bath_View::BroomParticle_Method(float) {
   Broom_Dust = Particles::make("broomDust15.plist");
@@ -59,19 +37,12 @@ void Bath_View::BroomParticle_Method(float) {
 }
 
 void Bath_View::Broom_Complete() {
-  Step_To(25);
   Floor_Dirt->set_opacity(0);
   Broom_Probe->set_position(DP(kParked));
   Done_Hidden(Broom, kColumn[2]);
-  Stop_Loop(Sweep_Sound_Id);
   Unschedule(&Bath_View::BroomParticle_Method);
   Bar_Slide_Out(Progress_Back, Broom_Bar, 1);
   Done_Ticks[2]->run(After(1, act::show()));
-  Schedule(Effect_Method::ToolBack_Sound, 1);
-  Schedule(Effect_Method::ToolCome_Sound, 2);
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(2);
 }
 
 // ---- the shower, steps 26 and 27 ----
@@ -84,21 +55,10 @@ void Bath_View::Run_Shower() {
 
 // ---- the mop, steps 28 to 30, and the change of tool column ----
 
-void Bath_View::Take_Mop() {
-  Mop_Sound_Id = Start_Loop("towel.mp3", true);
-  Play_Click();
-}
-
-void Bath_View::Mop_Rub() { Rub_Progress(Mop_Task, Mop_Probe->bounding_box()); }
-
-void Bath_View::Let_Go_Of_Mop() { Stop_Loop(Mop_Sound_Id); }
-
 void Bath_View::Mop_Complete() {
-  Step_To(30);
   Floor_Water->set_opacity(0);
   Mop_Probe->set_position(DP(kParked));
   Done_Hidden(Mop, kColumn[3]);
-  Stop_Loop(Mop_Sound_Id);
   const Act column_out = After(1, act::move_by(1, Design_Point(-500, 0)));
   for (Sprite* button : {Mop_Button, Broom_Button, Sticker_Button, Tube_Button}) button->run(column_out);
   for (Sprite* tick : Done_Ticks)
@@ -108,11 +68,6 @@ void Bath_View::Mop_Complete() {
   Mop_Bar->run(After(1, act::move_by(1, Design_Point(500, 0))));
   for (Sprite* button : {Spray_Button, Sponge_Button}) button->run(After(2, act::move_by(1, Design_Point(500, 0))));
   for (Sprite* ring : Spray_Rings) ring->run(After(3, act::show()));
-  Schedule(Effect_Method::ToolBack_Sound, 1);
-  Schedule(Effect_Method::ToolCome_Sound, 2);
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(3);
 }
 
 // ---- the spray, steps 30 to 32 ----
@@ -122,20 +77,6 @@ void Bath_View::Take_Spray() {
   Spray.Stop();  // a can still on its way back stays in the hand
   for (Sprite* frame : Spray_Frames) frame->set_visible(false);
   Spray.Start_After(0.01f);
-  Spray_Sound_Id = Start_Loop("cleaningSpray.mp3", false);
-  Play_Click();
-}
-
-void Bath_View::Spray_Rub() {
-  Spray_Frames[1]->set_position(Spray_Frames[0]->position());
-  Rub_Progress(Spray_Task, Spray_Probe->bounding_box());
-}
-
-void Bath_View::Let_Go_Of_Spray() {
-  // The blink stops; both frames go home and hide, the sound of the return played once.
-  Spray.Stop();
-  for (Sprite* frame : Spray_Frames) Follower_Home(frame, kColumn[1]);
-  Stop_Loop(Spray_Sound_Id);
 }
 
 // A spot sprayed clean bursts; its liquid, full, waits for the sponge.
@@ -152,7 +93,6 @@ void Bath_View::Spot_Tests() {
 }
 
 void Bath_View::Spray_Complete() {
-  Step_To(32);
   for (int i = 0; i < 3; ++i) {
     Wall_Spots[i]->set_opacity(0);
     Wall_Liquids[i]->set_opacity(255);
@@ -161,32 +101,13 @@ void Bath_View::Spray_Complete() {
   Spray_Probe->set_position(DP(kParked));
   Spray.Stop();
   for (Sprite* frame : Spray_Frames) Done_Hidden(frame, kColumn[1]);
-  Stop_Loop(Spray_Sound_Id);
   Progress_Back->run(act::sequence(act::move_by(1, Design_Point(500, 0)), act::move_by(1, Design_Point(-500, 0))));
   Spray_Bar->run(act::move_by(1, Design_Point(500, 0)));
   Wall_Ticks[0]->run(After(1, act::show()));
   for (Sprite* ring : Sponge_Rings) ring->run(After(1, act::show()));
-  Stop_Hint();
-  Hint_After(1);
 }
 
 // ---- the green sponge, steps 33 to 35 ----
-
-void Bath_View::Take_Sponge() {
-  Follower_Taken(Foam);
-  Sponge_Sound_Id = Start_Loop("clean_floor.mp3", true);
-  Play_Click();
-}
-
-void Bath_View::Sponge_Rub() {
-  Foam->set_position(Sponge->position());
-  Rub_Progress(Sponge_Task, Sponge_Probe->bounding_box());
-}
-
-void Bath_View::Let_Go_Of_Sponge() {
-  Follower_Home(Foam, kColumn[2]);
-  Stop_Loop(Sponge_Sound_Id);
-}
 
 void Bath_View::Liquid_Tests() {
   for (int i = 0; i < 3; ++i) {
@@ -197,21 +118,16 @@ void Bath_View::Liquid_Tests() {
 }
 
 void Bath_View::Sponge_Complete() {
-  Step_To(35);
   for (Sprite* liquid : Wall_Liquids) liquid->set_opacity(0);
   Sponge_Probe->set_position(DP(kParked));
   Done_Hidden(Sponge, kColumn[2]);
   Done_Hidden(Foam, kColumn[2]);
-  Stop_Loop(Sponge_Sound_Id);
   Bar_Slide_Out(Progress_Back, Sponge_Bar, 1);
   const Act column_out = After(1, act::move_by(1, Design_Point(-500, 0)));
   Sponge_Button->run(column_out);
   Spray_Button->run(column_out);
   for (Sprite* tick : {Wall_Ticks[1], Wall_Ticks[0]})
     tick->run(act::sequence(act::delay(1), act::show(), act::move_by(1, Design_Point(-500, 0))));
-  Schedule(Effect_Method::ToolBack_Sound, 1);
-  Stop_Hint();
-  Hint_After(2);
 }
 
 // ---- the tub popup and the soap, steps 36 to 39 ----
@@ -255,36 +171,16 @@ void Bath_View::LeftZoomLiquid_Method(float) { Soap_Layer->set_percentage(Soap_L
 // ---- the tub sponge, steps 40 to 42 ----
 
 void Bath_View::Take_Tub_Sponge() {
-  Follower_Taken(Foam);
   Foam->set_z(10);
   Tub_Sponge->set_z(11);
-  Scrub_Sound_Id = Start_Loop("brush_brushing_hair.mp3", true);
-  Play_Click();
-}
-
-// The soap fades with the dirt while its percentage stays full.
-void Bath_View::Tub_Rub() {
-  Foam->set_position(Tub_Sponge->position());
-  if (!Tub_Sponge_Probe->bounding_box().meets(Tub_Dirt->bounding_box()) || Tub_Dirt->opacity() < 11) return;
-  Tub_Dirt->set_opacity(Moved_By(Tub_Dirt->opacity(), -0.98));
-  Soap_Layer->set_opacity(Moved_By(Soap_Layer->opacity(), -0.98));
-  Tub_Bar->set_percentage(static_cast<float>(static_cast<double>(Tub_Bar->percentage()) + kRubStep));
-  Audio::get().effect_resume(Scrub_Sound_Id);
-}
-
-void Bath_View::Let_Go_Of_Tub_Sponge() {
-  Follower_Home(Foam, kTubSpongePlace);
-  Stop_Loop(Scrub_Sound_Id);
 }
 
 void Bath_View::Scrub_Complete() {
-  Step_To(42);
   Tub_Dirt->set_opacity(0);
   Soap_Layer->set_opacity(0);
   Tub_Sponge->run(act::sequence(act::move_to(1, DP(kTubSpongePlace)), act::delay(1),
                                 act::move_by(1, Design_Point(0, -500))));
   Done_Hidden(Foam, kTubSpongePlace);
-  Stop_Loop(Scrub_Sound_Id);
   const Act down = act::move_by(1, Design_Point(0, -500));
   Tub_Ticks[1]->run(act::sequence(act::delay(1), act::show(), act::delay(1), down));
   Tub_Ticks[0]->run(act::sequence(act::delay(2), act::show(), down));
@@ -295,9 +191,6 @@ void Bath_View::Scrub_Complete() {
   Bar_Slide_Out(Progress_Back, Tub_Bar, 1);
   Pipe_Parts.Panel->run(After(3, act::move_by(1, Design_Point(-500, 0))));
   Pipe_Parts.Ring->run(After(4, act::show()));
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(4);
 }
 
 // ---- the pipe and the end, steps 42 to 44 ----

@@ -212,6 +212,10 @@ void Bath_View::Make_Tasks() {
   }
   Sponge_Task = {Sponge_Bar, -2.94, {target(Wall_Liquids[0]), target(Wall_Liquids[1]), target(Wall_Liquids[2])},
                  &Sponge_Sound_Id};
+  // The soap fades with the dirt while its percentage stays full.
+  Rub_Target dirt = target(Tub_Dirt);
+  dirt.twins = {Rub_Twin(static_cast<Node*>(Soap_Layer))};
+  Tub_Task = {Tub_Bar, -0.98, {dirt}, &Scrub_Sound_Id};
 }
 
 // ---- the tables ----
@@ -238,8 +242,6 @@ int Bath_View::Cracks_Mended(const Activity_Frame& activity) {
 }
 
 // ---- the step rows, in the order the three handlers walk them ----
-//
-// A rubbing tool's pick starts its loop before the click, so those picks play the click themselves.
 
 void Bath_View::Add_Bath_Steps() {
   const auto began = [this](void (Bath_View::*fn)(Vec2)) { return [this, fn](Vec2 p) { (this->*fn)(p); }; };
@@ -249,10 +251,10 @@ void Bath_View::Add_Bath_Steps() {
                 .home = {.to = kColumn[0], .eased = false, .hides = true}, .held = &Tube,
                 .moving = Own(&Bath_View::Crack_Tests), .probe = &Tube_Probe, .probe_offset = {-80, 40}},
       Own_Step{.moved = [this](Vec2) { Cracks_Done(); }},
-      Tap_Step{.ready = 3, .target = &Sticker_Button, .busy = 4, .hint = 1, .then = Own(&Bath_View::Open_Sticker_Panel)},
+      Tap_Step{.ready = 3, .target = &Sticker_Button, .busy = 4, .success = {.hint = 1}, .then = Own(&Bath_View::Open_Sticker_Panel)},
       Own_Step{.began = began(&Bath_View::Pick_Sticker), .moved = began(&Bath_View::Drag_Sticker),
                .ended = began(&Bath_View::Drop_Sticker)},
-      Tap_Step{.ready = 4, .target = &Done_Button, .busy = 20, .hint = 1.5f, .then = Own(&Bath_View::Stickers_Done)},
+      Tap_Step{.ready = 4, .target = &Done_Button, .busy = 20, .success = {.hint = 1.5f}, .then = Own(&Bath_View::Stickers_Done)},
       Own_Step{.began = [this](Vec2 p) { if (GenVar == 21) Toy_Pulse->Pick(p); },
                .moved =
                    [this](Vec2 p) {
@@ -261,49 +263,44 @@ void Bath_View::Add_Bath_Steps() {
                    },
                .ended = [this](Vec2) { Toy_Pulse->Release(); }},
       // The floor and the shower.
-      Drag_Step{.ready = 23, .grip = &Broom_Button, .holding = 24, .target = nullptr, .landed = 0,
-                .home = {.to = kColumn[2], .eased = false, .hides = true}, .held = &Broom,
-                .pick_sound = nullptr, .picked = Own(&Bath_View::Take_Broom), .moving = Own(&Bath_View::Sweep),
-                .returned = Own(&Bath_View::Let_Go_Of_Broom), .probe = &Broom_Probe, .probe_offset = {0, -300}},
-      Own_Step{.moved = [this](Vec2) { if (Rub_Complete(Broom_Bar)) Broom_Complete(); }},
-      Tap_Step{.ready = 26, .target = &Shower.Shower, .busy = 27, .sound = nullptr, .hint = 3.5f,
+      Rub_Step{.ready = 23, .grip = &Broom_Button, .holding = 24, .task = &Broom_Task, .done = 25,
+               .home = {.to = kColumn[2], .eased = false, .hides = true}, .held = &Broom, .loop = "clean_floor.mp3",
+               .loop_id = &Sweep_Sound_Id, .picked = Own(&Bath_View::Take_Broom),
+               .completed = Own(&Bath_View::Broom_Complete), .returned = Own(&Bath_View::Let_Go_Of_Broom),
+               .success = {.etc = 1, .hint = 2, .tool_back = 1, .tool_come = 2}, .probe = &Broom_Probe,
+               .probe_offset = {0, -300}},
+      Tap_Step{.ready = 26, .target = &Shower.Shower, .busy = 27, .sound = nullptr, .success = {.hint = 3.5f},
                .then = Own(&Bath_View::Run_Shower)},
       // Only the hidden mop at its button is taken, not the button's picture.
-      Drag_Step{.ready = 28, .grip = &Mop, .holding = 29, .target = nullptr, .landed = 0,
-                .home = {.to = kColumn[3], .eased = false, .hides = true}, .pick_sound = nullptr, .picked = Own(&Bath_View::Take_Mop),
-                .moving = Own(&Bath_View::Mop_Rub), .returned = Own(&Bath_View::Let_Go_Of_Mop),
-                .probe = &Mop_Probe, .probe_offset = {0, -300}},
-      Own_Step{.moved = [this](Vec2) { if (Rub_Complete(Mop_Bar)) Mop_Complete(); }},
+      Rub_Step{.ready = 28, .grip = &Mop, .holding = 29, .task = &Mop_Task, .done = 30,
+               .home = {.to = kColumn[3], .eased = false, .hides = true}, .loop = "towel.mp3", .loop_id = &Mop_Sound_Id,
+               .completed = Own(&Bath_View::Mop_Complete),
+               .success = {.etc = 1, .hint = 3, .tool_back = 1, .tool_come = 2}, .probe = &Mop_Probe,
+               .probe_offset = {0, -300}},
       // The wall.
-      Drag_Step{.ready = 30, .grip = &Spray_Button, .holding = 31, .target = nullptr, .landed = 0,
-                .home = {.to = kColumn[1], .eased = false, .hides = true}, .held = &Spray_Frames[0],
-                .pick_sound = nullptr, .picked = Own(&Bath_View::Take_Spray), .moving = Own(&Bath_View::Spray_Rub),
-                .returned = Own(&Bath_View::Let_Go_Of_Spray), .probe = &Spray_Probe, .probe_offset = {-80, -130}},
-      Own_Step{.moved =
-                   [this](Vec2) {
-                     Spot_Tests();
-                     if (Rub_Complete(Spray_Bar)) Spray_Complete();
-                   }},
-      Drag_Step{.ready = 33, .grip = &Sponge_Button, .holding = 34, .target = nullptr, .landed = 0,
-                .home = {.to = kColumn[2], .eased = false, .hides = true}, .held = &Sponge,
-                .pick_sound = nullptr, .picked = Own(&Bath_View::Take_Sponge), .moving = Own(&Bath_View::Sponge_Rub),
-                .returned = Own(&Bath_View::Let_Go_Of_Sponge), .probe = &Sponge_Probe},
-      Own_Step{.moved =
-                   [this](Vec2) {
-                     Liquid_Tests();
-                     if (Rub_Complete(Sponge_Bar)) Sponge_Complete();
-                   }},
+      Rub_Step{.ready = 30, .grip = &Spray_Button, .holding = 31, .task = &Spray_Task, .done = 32,
+               .home = {.to = kColumn[1], .eased = false, .hides = true}, .held = &Spray_Frames[0],
+               .loop = "cleaningSpray.mp3", .loop_playing = true, .loop_id = &Spray_Sound_Id,
+               .picked = Own(&Bath_View::Take_Spray), .finish_tests = Own(&Bath_View::Spot_Tests),
+               .completed = Own(&Bath_View::Spray_Complete), .returned = [this] { Spray.Stop(); },
+               .success = {.hint = 1}, .probe = &Spray_Probe, .probe_offset = {-80, -130},
+               .followers = {{.node = &Spray_Frames[1], .home = kColumn[1]}}},
+      Rub_Step{.ready = 33, .grip = &Sponge_Button, .holding = 34, .task = &Sponge_Task, .done = 35,
+               .home = {.to = kColumn[2], .eased = false, .hides = true}, .held = &Sponge, .loop = "clean_floor.mp3",
+               .loop_id = &Sponge_Sound_Id, .finish_tests = Own(&Bath_View::Liquid_Tests),
+               .completed = Own(&Bath_View::Sponge_Complete), .success = {.hint = 2, .tool_back = 1},
+               .probe = &Sponge_Probe, .followers = {{.node = &Foam, .home = kColumn[2]}}},
       // The tub popup.
-      Tap_Step{.ready = 36, .target = &Tub_Shadows[0], .busy = 37, .sound = "tool_aayu.mp3", .hint = 2,
+      Tap_Step{.ready = 36, .target = &Tub_Shadows[0], .busy = 37, .sound = "tool_aayu.mp3", .success = {.hint = 2},
                .then = Own(&Bath_View::Open_Tub)},
       Drag_Step{.ready = 37, .grip = &Soap_Bottle, .holding = 38, .target = &Tub_Dirt, .landed = 39,
-                .home = {.to = kBottlePlace}, .hint = 3.5f, .picked = Own(&Bath_View::Take_Bottle),
+                .home = {.to = kBottlePlace}, .success = {.hint = 3.5f}, .picked = Own(&Bath_View::Take_Bottle),
                 .landed_then = Own(&Bath_View::Pour_Soap), .returned = Own(&Bath_View::Bottle_Turns_Back)},
-      Drag_Step{.ready = 40, .grip = &Tub_Sponge, .holding = 41, .target = nullptr, .landed = 0,
-                .home = {.to = kTubSpongePlace}, .pick_sound = nullptr, .picked = Own(&Bath_View::Take_Tub_Sponge),
-                .moving = Own(&Bath_View::Tub_Rub), .returned = Own(&Bath_View::Let_Go_Of_Tub_Sponge),
-                .probe = &Tub_Sponge_Probe},
-      Own_Step{.moved = [this](Vec2) { if (Rub_Complete(Tub_Bar)) Scrub_Complete(); }},
+      Rub_Step{.ready = 40, .grip = &Tub_Sponge, .holding = 41, .task = &Tub_Task, .done = 42,
+               .home = {.to = kTubSpongePlace}, .loop = "brush_brushing_hair.mp3", .loop_id = &Scrub_Sound_Id,
+               .picked = Own(&Bath_View::Take_Tub_Sponge), .completed = Own(&Bath_View::Scrub_Complete),
+               .success = {.etc = 1, .hint = 4}, .probe = &Tub_Sponge_Probe,
+               .followers = {{.node = &Foam, .home = kTubSpongePlace}}},
       // The pipe.
       Pipe_To_Ring(this, Pipe_Parts, 42, Own(&Bath_View::Pipe_Placed)),
   });

@@ -156,23 +156,14 @@ class Bath_View : public Activity_Frame {
 
   // Floor, wall, tub and pipe (bath_second.cpp).
   void Take_Broom();
-  void Sweep();
   void Let_Go_Of_Broom();
   void BroomParticle_Method(float dt);
   void Broom_Complete();
   void Run_Shower();
-  void Take_Mop();
-  void Mop_Rub();
-  void Let_Go_Of_Mop();
   void Mop_Complete();
   void Take_Spray();
-  void Spray_Rub();
-  void Let_Go_Of_Spray();
   void Spot_Tests();
   void Spray_Complete();
-  void Take_Sponge();
-  void Sponge_Rub();
-  void Let_Go_Of_Sponge();
   void Liquid_Tests();
   void Sponge_Complete();
   void Open_Tub();
@@ -182,8 +173,6 @@ class Bath_View : public Activity_Frame {
   void LeftZoomLiquid_MethodStart(float dt);
   void LeftZoomLiquid_Method(float dt);
   void Take_Tub_Sponge();
-  void Tub_Rub();
-  void Let_Go_Of_Tub_Sponge();
   void Scrub_Complete();
   void Pipe_Placed();
 
@@ -192,5 +181,5 @@ class Bath_View : public Activity_Frame {
   bool Crack_Hit_Now = false;
   std::unique_ptr<Pulse_Items> Toy_Pulse;
   Spray_Blink Spray;
-  Rub_Task Broom_Task, Mop_Task, Spray_Task, Sponge_Task;
+  Rub_Task Broom_Task, Mop_Task, Spray_Task, Sponge_Task, Tub_Task;
 };

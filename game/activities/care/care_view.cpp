@@ -252,65 +252,53 @@ void Care_View::Make_Steps() {
   const auto own = [this](void (Care_View::*m)()) { return Own(m); };
   // View A.
   Add_Steps({
-      Tap_Step{.ready = 0, .target = &Dirty_Diaper, .busy = 1, .sound = nullptr, .hint = 2,
+      Tap_Step{.ready = 0, .target = &Dirty_Diaper, .busy = 1, .sound = nullptr, .success = {.hint = 2},
                .then = own(&Care_View::Take_Off_Diaper)},
       Drag_Step{.ready = 2, .grip = &Powder_Button, .holding = 3, .target = &Tool_Ring, .landed = 4,
-                .home = {kShakerHome, false, true}, .held = &Powder_Shaker, .hint = 7,
+                .home = {kShakerHome, false, true}, .held = &Powder_Shaker, .success = {.hint = 7},
                 .landed_then = own(&Care_View::Powder)},
-      Tap_Step{.ready = 5, .target = &Diaper_Button, .busy = 6, .hint = 1, .then = own(&Care_View::Open_Diaper_Panel)},
-      Tap_Step{.ready = 7, .target = &Done_Button, .busy = 9, .hint = 2, .then = own(&Care_View::Diaper_Done),
+      Tap_Step{.ready = 5, .target = &Diaper_Button, .busy = 6, .success = {.hint = 1}, .then = own(&Care_View::Open_Diaper_Panel)},
+      Tap_Step{.ready = 7, .target = &Done_Button, .busy = 9, .success = {.hint = 2}, .then = own(&Care_View::Diaper_Done),
                .ends_touch = true},
   });
   for (int k = 0; k < 5; ++k)
     Add_Steps({Tap_Step{.ready = 7, .target = &Diaper_Choices[k], .busy = 8, .sound = nullptr,
                         .then = [this, k] { Choose_Design(k); }, .ends_touch = true}});
   Add_Steps({
-      Drag_Step{.ready = 10, .grip = &Tissue_Button, .holding = 11, .target = nullptr, .landed = 12,
-                .home = {kNoseTissueHome, false, true}, .held = &Nose_Tissue, .pick_sound = nullptr,
-                .picked = own(&Care_View::Take_Tissue), .moving = own(&Care_View::Wipe_Nose),
-                .returned = own(&Care_View::Let_Go_Of_Tissue)},
-      Own_Step{.moved = [this](Vec2) {
-        if (Rub_Complete(Nose_Bar)) Nose_Done();
-      }},
+      Rub_Step{.ready = 10, .grip = &Tissue_Button, .holding = 11, .task = &Nose_Task, .done = 12,
+               .home = {kNoseTissueHome, false, true}, .held = &Nose_Tissue, .loop = "towel.mp3",
+               .loop_id = &Nose_Wipe_Sound_Id, .completed = own(&Care_View::Nose_Done), .done_sound = "laughs2.mp3",
+               .success = {.etc = 1, .hint = 3}},
   });
   // View B.
   Add_Steps({
       Drag_Step{.ready = 13, .grip = &Oil_Button, .holding = 14, .target = &Oil_Hands[0], .landed = 15,
-                .home = {kOilBottleHome, false, true}, .held = &Oil_Frames[0], .hint = 4.25f,
+                .home = {kOilBottleHome, false, true}, .held = &Oil_Frames[0], .success = {.hint = 4.25f},
                 .landed_then = own(&Care_View::Pour_Oil)},
-      Drag_Step{.ready = 16, .grip = &Oil_Hands[1], .holding = 17, .target = nullptr, .landed = 18,
-                .home = {kOilyHandHome}, .pick_sound = nullptr, .picked = own(&Care_View::Take_Oily_Hand),
-                .moving = own(&Care_View::Massage), .returned = own(&Care_View::Let_Go_Of_Oily_Hand)},
-      Own_Step{.moved = [this](Vec2) {
-        if (Rub_Complete(Body_Bar)) Massage_Done();
-      }},
-      Tap_Step{.ready = 19, .target = &Plane_Button, .busy = 20, .sound = nullptr, .hint = 16,
+      Rub_Step{.ready = 16, .grip = &Oil_Hands[1], .holding = 17, .task = &Body_Task, .done = 18,
+               .home = {kOilyHandHome}, .loop = "rubbing_cream.mp3", .loop_id = &Body_Rub_Sound_Id,
+               .first_sound = "crying1.mp3", .completed = own(&Care_View::Massage_Done), .done_sound = "laughs-50.mp3",
+               .success = {.etc = 1, .hint = 4}, .probe = &Body_Probe},
+      Tap_Step{.ready = 19, .target = &Plane_Button, .busy = 20, .sound = nullptr, .success = {.hint = 16},
                .then = own(&Care_View::Fly_Planes)},
-      Tap_Step{.ready = 21, .target = &Socks[0], .busy = 22, .hint = 1, .then = own(&Care_View::Take_Off_First_Sock)},
-      Tap_Step{.ready = 23, .target = &Socks[1], .busy = 24, .hint = 3, .then = own(&Care_View::Take_Off_Second_Sock)},
-      Drag_Step{.ready = 25, .grip = &Tissue_Box, .holding = 26, .target = nullptr, .landed = 27,
-                .home = {kDustTissueHome, false, true}, .held = &Dust_Tissue, .pick_sound = nullptr,
-                .picked = own(&Care_View::Take_Dust_Tissue), .moving = own(&Care_View::Wipe_Dust),
-                .returned = own(&Care_View::Let_Go_Of_Dust_Tissue)},
-      Own_Step{.moved = [this](Vec2) {
-        Rub_Finish_Tests(this, Dust_Finish);
-        if (Rub_Complete(Dust_Bar)) Dust_Done();
-      }},
+      Tap_Step{.ready = 21, .target = &Socks[0], .busy = 22, .success = {.hint = 1}, .then = own(&Care_View::Take_Off_First_Sock)},
+      Tap_Step{.ready = 23, .target = &Socks[1], .busy = 24, .success = {.hint = 3}, .then = own(&Care_View::Take_Off_Second_Sock)},
+      Rub_Step{.ready = 25, .grip = &Tissue_Box, .holding = 26, .task = &Dust_Task, .done = 27,
+               .home = {kDustTissueHome, false, true}, .held = &Dust_Tissue, .loop = "towel.mp3",
+               .loop_id = &Dust_Wipe_Sound_Id, .finish_tests = [this] { Rub_Finish_Tests(this, Dust_Finish); },
+               .completed = own(&Care_View::Dust_Done), .success = {.hint = 2}},
       Drag_Step{.ready = 28, .grip = &Oil_Bottle_Panel, .holding = 29, .target = &Hand_Zone, .landed = 30,
-                .home = {kFeetBottleHome, false, true}, .held = &Feet_Oil_Frames[0], .hint = 4.25f,
+                .home = {kFeetBottleHome, false, true}, .held = &Feet_Oil_Frames[0], .success = {.hint = 4.25f},
                 .landed_then = own(&Care_View::Pour_Feet_Oil)},
-      Drag_Step{.ready = 31, .grip = &Feet_Oil_Hands[1], .holding = 32, .target = nullptr, .landed = 33,
-                .home = {kOilyHandHome}, .pick_sound = nullptr, .picked = own(&Care_View::Take_Feet_Hand),
-                .moving = own(&Care_View::Rub_Feet), .returned = own(&Care_View::Let_Go_Of_Feet_Hand)},
-      Own_Step{.moved = [this](Vec2) {
-        Rub_Finish_Tests(this, Foot_Finish);
-        if (Rub_Complete(Feet_Bar)) Feet_Done();
-      }},
+      Rub_Step{.ready = 31, .grip = &Feet_Oil_Hands[1], .holding = 32, .task = &Feet_Task, .done = 33,
+               .home = {kOilyHandHome}, .loop = "rubbing_cream.mp3", .loop_id = &Feet_Rub_Sound_Id,
+               .finish_tests = [this] { Rub_Finish_Tests(this, Foot_Finish); }, .completed = own(&Care_View::Feet_Done),
+               .success = {.etc = 1, .hint = 1, .tool_back = 1}, .probe = &Feet_Probe},
   });
   // The feather: its tip, 200 left of the finger, on the left foot's ring, or else the right's.
   for (int foot = 0; foot < 2; ++foot)
     Add_Steps({Drag_Step{.ready = 34, .grip = &Feather_Panel, .holding = 35, .target = &Foot_Rings[foot], .landed = 36,
-                         .home = {kFeatherHome, false, true}, .held = &Feather, .hint = 4,
+                         .home = {kFeatherHome, false, true}, .held = &Feather, .success = {.hint = 4},
                          .landed_then = [this, foot] { Tickle(foot); }, .probe = &Feather_Probe,
                          .probe_offset = {-200, 0}}});
   Add_Steps({

@@ -138,28 +138,16 @@ class Care_View : public Activity_Frame {
   void Open_Diaper_Panel();
   void Diaper_Done();
   void Choose_Design(int k);
-  void Take_Tissue();
-  void Wipe_Nose();
   void Nose_Done();
-  void Let_Go_Of_Tissue();
   // View B, steps 13 to 37.
   void Pour_Oil();
-  void Take_Oily_Hand();
-  void Massage();
   void Massage_Done();
-  void Let_Go_Of_Oily_Hand();
   void Fly_Planes();
   void Take_Off_First_Sock();
   void Take_Off_Second_Sock();
-  void Take_Dust_Tissue();
-  void Wipe_Dust();
   void Dust_Done();
-  void Let_Go_Of_Dust_Tissue();
   void Pour_Feet_Oil();
-  void Take_Feet_Hand();
-  void Rub_Feet();
   void Feet_Done();
-  void Let_Go_Of_Feet_Hand();
   void Tickle(int foot);
   void Both_Feet_Done();
 

@@ -90,24 +90,10 @@ void Care_View::Choose_Design(int k) {
   Schedule(&Care_View::Lower_ETC_Method, 0.1f);
 }
 
-// The tissue taken: its towel loop waits paused for the first wipe of the nose.
-void Care_View::Take_Tissue() {
-  Nose_Wipe_Sound_Id = Audio::get().effect_play("towel.mp3", true, 1, 0, 1);
-  Audio::get().effect_pause(Nose_Wipe_Sound_Id);
-  Play_Click();
-}
-
-void Care_View::Wipe_Nose() { Rub_Progress(Nose_Task, Nose_Tissue->bounding_box()); }
-
-void Care_View::Let_Go_Of_Tissue() { Audio::get().effect_stop(Nose_Wipe_Sound_Id); }
-
 // The nose is clean: the tissue goes home and the stage pans to view B.
 void Care_View::Nose_Done() {
-  Step_To(12);
   Empty_Counters(Nose_Task);
-  Play_Effect("laughs2.mp3");
   Nose_Tissue->run(act::sequence(act::move_to(1, Design_Point(kNoseTissueHome.x, kNoseTissueHome.y)), act::hide()));
-  Audio::get().effect_stop(Nose_Wipe_Sound_Id);
   Bar_Slide_Out(Progress_Back, Nose_Bar, 1);
   std::vector<Node*> panned{Care_Back, Baby_Skeleton};
   for (Sprite* diaper : Diaper_Pictures) panned.push_back(diaper);
@@ -117,7 +103,4 @@ void Care_View::Nose_Done() {
     panned.push_back(part);
   for (Node* part : panned) part->run(After(2, Move_By(1, -768, 0)));
   Tool_Checks[2]->run(After(1, act::show()));
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(3);
 }

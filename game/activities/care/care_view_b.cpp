@@ -32,13 +32,6 @@ void Pour(std::array<Sprite*, 9>& frames, Sprite* pool, Sprite* open_hand, Sprit
 // An oily hand done with its rub goes back to its place and out of the window.
 void Hand_Leaves(Sprite* hand) { hand->run(act::sequence(Move_To(1, kOilyHandHome), Move_By(1, 500, 0))); }
 
-// A rub tool's loop, started and paused at once; the first qualifying hit resumes it.
-EffectId Paused_Loop(const char* file) {
-  const EffectId id = Audio::get().effect_play(file, true, 1, 0, 1);
-  Audio::get().effect_pause(id);
-  return id;
-}
-
 }  // namespace
 
 // ---- oil and the body massage ----
@@ -50,36 +43,17 @@ void Care_View::Pour_Oil() {
   Schedule(&Activity_Frame::rendomsound, 3.25f);
 }
 
-void Care_View::Take_Oily_Hand() {
-  Play_Effect("crying1.mp3");
-  Body_Rub_Sound_Id = Paused_Loop("rubbing_cream.mp3");
-  Play_Click();
-}
-
-void Care_View::Massage() {
-  Body_Probe->set_position(Oil_Hands[1]->position());
-  Rub_Progress(Body_Task, Body_Probe->bounding_box());
-}
-
-void Care_View::Let_Go_Of_Oily_Hand() { Audio::get().effect_stop(Body_Rub_Sound_Id); }
-
 // The body is massaged: the hand leaves, the tool column goes and the plane button comes.
 void Care_View::Massage_Done() {
-  Step_To(18);
   Empty_Counters(Body_Task);
-  Play_Effect("laughs-50.mp3");
   Body_Probe->set_position(Design_Point(-2000, -2000));
   Hand_Leaves(Oil_Hands[1]);
-  Audio::get().effect_stop(Body_Rub_Sound_Id);
   for (Sprite* button : {Powder_Button, Diaper_Button, Tissue_Button}) button->run(After(2, Move_By(1, -500, 0)));
   Oil_Button->run(act::sequence(act::delay(1), act::delay(1), Move_By(1, -500, 0)));
   Plane_Button->run(After(3, Move_By(1, 500, 0)));
   for (int k = 0; k < 3; ++k) Tool_Checks[k]->run(After(2, Move_By(1, -500, 0)));
   Tool_Checks[3]->run(act::sequence(act::delay(1), act::show(), act::delay(1), Move_By(1, -500, 0)));
   Bar_Slide_Out(Progress_Back, Body_Bar, 1);
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(4);
 }
 
 // ---- the planes ----
@@ -132,21 +106,10 @@ void Care_View::Take_Off_Second_Sock() {
 
 // ---- the dust ----
 
-void Care_View::Take_Dust_Tissue() {
-  Dust_Wipe_Sound_Id = Paused_Loop("towel.mp3");
-  Play_Click();
-}
-
-void Care_View::Wipe_Dust() { Rub_Progress(Dust_Task, Dust_Tissue->bounding_box()); }
-
-void Care_View::Let_Go_Of_Dust_Tissue() { Audio::get().effect_stop(Dust_Wipe_Sound_Id); }
-
 // The dust is gone. The spots are left at opacity 0, so the next move bursts all three again.
 void Care_View::Dust_Done() {
-  Step_To(27);
   Empty_Counters(Dust_Task);
   Dust_Tissue->run(act::sequence(Move_To(1, kDustTissueHome), act::hide()));
-  Audio::get().effect_stop(Dust_Wipe_Sound_Id);
   Play_Effect("laughs-08.mp3");
   Bar_Slide_Out(Progress_Back, Dust_Bar, 1);
   Feet_Oil_Hands[0]->run(After(1, Move_By(1, -500, 0)));
@@ -154,8 +117,6 @@ void Care_View::Dust_Done() {
   Schedule(Effect_Method::ToolBack_Sound, 1);
   Schedule(Effect_Method::ToolCome_Sound, 2);
   Schedule(&Activity_Frame::rendomsound, 1);
-  Stop_Hint();
-  Hint_After(2);
 }
 
 // ---- oil for the feet and the feet rub ----
@@ -169,32 +130,14 @@ void Care_View::Pour_Feet_Oil() {
   Schedule(&Activity_Frame::rendomsound, 3.25f);
 }
 
-void Care_View::Take_Feet_Hand() {
-  Feet_Rub_Sound_Id = Paused_Loop("rubbing_cream.mp3");
-  Play_Click();
-}
-
-void Care_View::Rub_Feet() {
-  Feet_Probe->set_position(Feet_Oil_Hands[1]->position());
-  Rub_Progress(Feet_Task, Feet_Probe->bounding_box());
-}
-
-void Care_View::Let_Go_Of_Feet_Hand() { Audio::get().effect_stop(Feet_Rub_Sound_Id); }
-
 // Both feet are rubbed: the hand leaves and a ring waits on each foot for the feather. As with
 // the dust, the next move bursts both feet again.
 void Care_View::Feet_Done() {
-  Step_To(33);
   Empty_Counters(Feet_Task);
   Feet_Probe->set_position(Design_Point(-2000, -2000));
   Hand_Leaves(Feet_Oil_Hands[1]);
-  Audio::get().effect_stop(Feet_Rub_Sound_Id);
   Bar_Slide_Out(Progress_Back, Feet_Bar, 1);
   for (Sprite* shown : {Panel_Checks[1], Foot_Rings[0], Foot_Rings[1]}) shown->run(After(1, act::show()));
-  Schedule(Effect_Method::ToolBack_Sound, 1);
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(1);
 }
 
 // ---- the feather ----

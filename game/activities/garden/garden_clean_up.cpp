@@ -23,17 +23,11 @@ void Garden_View::Trash_Done() {
   Hint_After(3);
 }
 
-// The broom taken (the frame shows the held one and hides the lying one): its dust puffs and its
-// paused sweeping sound, then the click.
-void Garden_View::Take_Broom() {
-  Schedule_Repeat(&Garden_View::BroomParticle_Method, 1, kForever, 0);
-  Sweep_Sound_Id = Audio::get().effect_play("clean_floor.mp3", true, 1, 0, 1);
-  Audio::get().effect_pause(Sweep_Sound_Id);
-  Play_Click();
-}
+// The broom taken (the frame shows the held one and hides the lying one, starts the paused
+// sweeping sound and clicks): its dust puffs.
+void Garden_View::Take_Broom() { Schedule_Repeat(&Garden_View::BroomParticle_Method, 1, kForever, 0); }
 
 void Garden_View::Sweep_Complete() {
-  Step_To(4);
   for (int i = 0; i < 3; ++i) {
     Dust_Patches[i]->set_opacity(0);
     Sweep_Areas[i]->set_opacity(0);
@@ -41,22 +35,13 @@ void Garden_View::Sweep_Complete() {
   Broom_Probe->set_position(Design_Point(2000, 2000));
   Broom_Held->run(act::sequence(act::move_to(1, Design_Point(kBroomPlace.x, kBroomPlace.y)), act::hide()));
   Broom_Lying->run(act::sequence(act::delay(1), act::show(), act::move_by(1, Design_Point(800, 0))));
-  Audio::get().effect_stop(Sweep_Sound_Id);
   Unschedule(&Garden_View::BroomParticle_Method);
   Bar_Slide_Out(Progress_Back, Progress_Bar, 1);
   Mat_Frames[0]->run(act::sequence(act::delay(2), act::move_by(1, Design_Point(-800, 0))));
-  Schedule(Effect_Method::ToolBack_Sound, 1);
-  Schedule(Effect_Method::ToolCome_Sound, 2);
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(3);
 }
 
-// The broom let go short of the end (the frame takes it home): no more puffs or sweeping sound.
-void Garden_View::Let_Go_Of_Broom() {
-  Unschedule(&Garden_View::BroomParticle_Method);
-  Audio::get().effect_stop(Sweep_Sound_Id);
-}
+// The broom let go short of the end (the frame takes it home and stops its sound): no more puffs.
+void Garden_View::Let_Go_Of_Broom() { Unschedule(&Garden_View::BroomParticle_Method); }
 
 // The three taps on the mat: the frame tapped, the frame that flashes, the frame that stays.
 void Garden_View::Unroll_Mat(int tap) {

@@ -235,61 +235,59 @@ void Garden_View::Make_Steps() {
                  if (Trash->All_In()) Trash_Done();
                },
                .ended = [this](Vec2) { Trash->Release(); }},
-      Drag_Step{.ready = 2, .grip = &Broom_Lying, .holding = 3, .target = nullptr, .landed = 4,
-                .home = {kBroomPlace, false, true, &Broom_Lying}, .held = &Broom_Held, .pick_sound = nullptr,
-                .picked = own(&Garden_View::Take_Broom),
-                .moving = [this] { Rub_Progress(Sweep_Task, Broom_Probe->bounding_box()); },
-                .returned = own(&Garden_View::Let_Go_Of_Broom), .probe = &Broom_Probe, .probe_offset = {0, -250}},
-      Own_Step{.moved = [this](Vec2) {
-        Rub_Finish_Tests(this, Patch_Finish);
-        if (Rub_Complete(Progress_Bar)) Sweep_Complete();
-      }},
-      Tap_Step{.ready = 5, .target = &Mat_Frames[0], .busy = 6, .hint = 1, .then = [this] { Unroll_Mat(0); }},
-      Tap_Step{.ready = 7, .target = &Mat_Frames[1], .busy = 8, .hint = 1, .then = [this] { Unroll_Mat(1); }},
-      Tap_Step{.ready = 9, .target = &Mat_Frames[3], .busy = 10, .hint = 2, .then = [this] { Unroll_Mat(2); }},
+      Rub_Step{.ready = 2, .grip = &Broom_Lying, .holding = 3, .task = &Sweep_Task, .done = 4,
+               .home = {kBroomPlace, false, true, &Broom_Lying}, .held = &Broom_Held, .loop = "clean_floor.mp3",
+               .loop_id = &Sweep_Sound_Id, .picked = own(&Garden_View::Take_Broom),
+               .finish_tests = [this] { Rub_Finish_Tests(this, Patch_Finish); },
+               .completed = own(&Garden_View::Sweep_Complete), .returned = own(&Garden_View::Let_Go_Of_Broom),
+               .success = {.etc = 1, .hint = 3, .tool_back = 1, .tool_come = 2}, .probe = &Broom_Probe,
+               .probe_offset = {0, -250}},
+      Tap_Step{.ready = 5, .target = &Mat_Frames[0], .busy = 6, .success = {.hint = 1}, .then = [this] { Unroll_Mat(0); }},
+      Tap_Step{.ready = 7, .target = &Mat_Frames[1], .busy = 8, .success = {.hint = 1}, .then = [this] { Unroll_Mat(1); }},
+      Tap_Step{.ready = 9, .target = &Mat_Frames[3], .busy = 10, .success = {.hint = 2}, .then = [this] { Unroll_Mat(2); }},
   });
   // The picnic.
   for (std::size_t n = 0; n < std::size(kPicnic); ++n) {
     const Picnic_Row& row = kPicnic[n];
     Sprite** ghost = &(this->*row.ghost);
     Add_Steps({Drag_Step{.ready = row.tap, .grip = &(this->*row.item), .holding = row.tap + 1, .target = ghost,
-                         .landed = row.tap + 2, .home = {kPicnicSpot}, .hint = 2,
+                         .landed = row.tap + 2, .home = {kPicnicSpot}, .success = {.hint = 2},
                          .picked = [ghost] { (*ghost)->set_visible(true); },
                          .landed_then = [this, n] { Place_Picnic_Item(n); },
                          .returned = [ghost] { (*ghost)->set_visible(false); }}});
   }
   Add_Steps({
-      Tap_Step{.ready = 25, .target = &Arrow_Button, .busy = 26, .hint = 2, .then = own(&Garden_View::Call_The_Mother)},
+      Tap_Step{.ready = 25, .target = &Arrow_Button, .busy = 26, .success = {.hint = 2}, .then = own(&Garden_View::Call_The_Mother)},
       // Water, radio and headphones.
       Drag_Step{.ready = 27, .grip = &Water_Bottle, .holding = 28, .target = &Glass_Frames[0], .landed = 29,
-                .home = {kBottlePlace}, .hint = 4.3f,
+                .home = {kBottlePlace}, .success = {.hint = 4.3f},
                 .picked = [this] {
                   Water_Bottle->set_z(6);
                   for (Sprite* f : Bottle_Pour_Frames) f->set_z(6);
                 },
                 .landed_then = own(&Garden_View::Pour_Water)},
       Drag_Step{.ready = 30, .grip = &Glass_Frames[7], .holding = 31, .target = &Drink_Frames[0], .landed = 32,
-                .home = {kFullGlass}, .hint = 9, .picked = [this] { Glass_Frames[7]->set_z(7); },
+                .home = {kFullGlass}, .success = {.hint = 9}, .picked = [this] { Glass_Frames[7]->set_z(7); },
                 .landed_then = own(&Garden_View::Drink_Water)},
-      Tap_Step{.ready = 33, .target = &Radio, .busy = 34, .hint = 6, .then = own(&Garden_View::Play_Radio)},
+      Tap_Step{.ready = 33, .target = &Radio, .busy = 34, .success = {.hint = 6}, .then = own(&Garden_View::Play_Radio)},
       Drag_Step{.ready = 35, .grip = &Headphones, .holding = 36, .target = &Head_Zone, .landed = 37,
-                .home = {kHeadphonesPlace, false, true, &Headphones}, .held = &Headphones_On, .hint = 6,
+                .home = {kHeadphonesPlace, false, true, &Headphones}, .held = &Headphones_On, .success = {.hint = 6},
                 .picked = [this] { Headphones_On->set_z(8); }, .landed_then = own(&Garden_View::Headphones_On_Head)},
   });
   // The sandwich, the juice and the call.
   Add_Steps(Sandwich.Steps());
-  Add_Steps({Tap_Step{.ready = 54, .target = &Juice_Box, .busy = 55, .hint = 2, .then = own(&Garden_View::Open_Mixer)}});
+  Add_Steps({Tap_Step{.ready = 54, .target = &Juice_Box, .busy = 55, .success = {.hint = 2}, .then = own(&Garden_View::Open_Mixer)}});
   Add_Steps(Mixer.Steps());
   Add_Steps({
       Drag_Step{.ready = 69, .grip = &Juice_Bottle, .holding = 70, .target = &Mouth_Zone, .landed = 71,
-                .home = {kJuiceBoxPlace}, .hint = 8, .picked = [this] { Juice_Bottle->set_z(16); },
+                .home = {kJuiceBoxPlace}, .success = {.hint = 8}, .picked = [this] { Juice_Bottle->set_z(16); },
                 .landed_then = own(&Garden_View::Drink_Juice)},
-      Tap_Step{.ready = 72, .target = &Mobile, .busy = 73, .hint = 1, .then = own(&Garden_View::Open_Phone)},
+      Tap_Step{.ready = 72, .target = &Mobile, .busy = 73, .success = {.hint = 1}, .then = own(&Garden_View::Open_Phone)},
   });
   // Key 9 into digit places 1 to 3, then the call key.
   for (int digit = 0; digit < 3; ++digit)
     Add_Steps({Tap_Step{.ready = 74 + 2 * digit, .target = &Phone_Keys[8], .busy = 75 + 2 * digit,
-                        .sound = "Dial_Number.mp3", .hint = 1, .then = [this, digit] { Dial(digit); }}});
-  Add_Steps({Tap_Step{.ready = 80, .target = &Phone_Keys[11], .busy = 81, .sound = "Dial_Number.mp3", .hint = 8,
+                        .sound = "Dial_Number.mp3", .success = {.hint = 1}, .then = [this, digit] { Dial(digit); }}});
+  Add_Steps({Tap_Step{.ready = 80, .target = &Phone_Keys[11], .busy = 81, .sound = "Dial_Number.mp3", .success = {.hint = 8},
                       .then = own(&Garden_View::Call_The_Ambulance)}});
 }

@@ -93,18 +93,14 @@ void Surgery_View::Dust_Opened() {
 }
 
 void Surgery_View::Blower_Complete() {
-  Step_To(32);
   Popup_Dust->set_opacity(0);
   Blower_Probe->set_position(DP(kParked));
   Dryer_Particle->set_visible(false);
   Dryer_Particle->run(act::move_to(1, DP(kDryerHome)));
   Blower_Use->run(act::sequence(act::move_to(1, DP(kBlowerHome)), act::hide()));
   Blower_Panel->run(After(1, act::show()));
-  Audio::get().effect_stop(Blower_Sound_Id);
   Bar_Slide_Out(Progress_Back, Blower_Bar, 1);
   Tool_Checks[0]->run(After(1, act::show()));
-  Stop_Hint();
-  Hint_After(1);
 }
 
 // The bottle meets the machine: two drops of liquid, then the bottle flies home.
@@ -132,11 +128,8 @@ void Surgery_View::Pour() {
 // The towel's completion: the machine is clean and the baby is weighed, a night passes and the
 // dressing begins.
 void Surgery_View::Weighing() {
-  Step_To(36);
   Machine_Liquid->set_opacity(0);
   Towel_Probe->set_position(DP(kParked));
-  Audio::get().effect_stop(Towel_Sound_Id);
-  Stop_Hint();
   Towel_Use->run(act::sequence(act::move_to(1, DP(kTowelHome)), act::hide()));
   Towel_Panel->run(After(1, act::show()));
   Tool_Checks[2]->run(After(1, act::show()));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "game/frame/activity_frame.h"
 #include "game/frame/toolkit.h"
@@ -26,30 +27,35 @@ struct Face_Change {
 };
 inline constexpr Face_Change kFaceAtWork{"2", "3", "1", "2"};  // the look after most tools' work
 
-// A held tool: picked from its panel at `ready` (held then), dragged until its probe (or, with
-// none, the held picture itself) meets its target, landed at `landed`; a release takes it home
-// and shows its panel again (the tissue's panel never hides). A tool without a target is rubbed.
+// A held tool: picked from its panel at `ready` (held then) and dragged until its probe (or, with
+// none, the held picture itself) meets its target, landed at `landed`; or, with a rubbing task,
+// rubbed until the task's bar is full, done at `landed`. A release takes it home and shows its
+// panel again (the tissue's panel never hides).
 struct Tool {
   int ready, held, landed;
   platform::Sprite** panel;
   platform::Sprite** use;
   Vec2 home;
+  platform::Sprite** target = nullptr;
+  Rub_Task* rub = nullptr;
   platform::Sprite** probe = nullptr;
   Vec2 probe_offset{};
-  platform::Sprite** target = nullptr;
   Face_Change pick_face{};
   int work = -1;  // a row of kWork, for the first four tools
-  void (Surgery_View::*landed_then)() = nullptr;
-  // A second held picture at the finger plus an offset; taken home too when `second_home` is set.
-  platform::Sprite** second = nullptr;
-  Vec2 second_offset{};
-  const Vec2* second_home = nullptr;
+  // The tool's own part after its drop or its completed rub.
+  void (Surgery_View::*then)() = nullptr;
+  Success success{};  // of a rubbed tool, after its own part
+  std::vector<Follower> followers{};
   bool panel_hides = true;
-  // The tool's looping sound from the pick to the release or the end of its task.
-  platform::EffectId* loop = nullptr;
-  const char* loop_file = nullptr;
-  bool loop_paused = true;
-  Rub_Task* rub = nullptr;  // rubbed on every move while held
+  // A rubbed tool's looping sound from the pick to the release or the end of its task, and the
+  // click before it.
+  const char* loop = nullptr;
+  bool loop_playing = false;
+  platform::EffectId* loop_id = nullptr;
+  // Its own parts at the pick, each move and the release, besides the face.
+  void (Surgery_View::*picked)() = nullptr;
+  void (Surgery_View::*moving)() = nullptr;
+  void (Surgery_View::*returned)() = nullptr;
 };
 
 // The first four tools' work after their drop, in seconds after it.

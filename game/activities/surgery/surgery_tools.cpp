@@ -23,83 +23,99 @@ Act Show_After(float after) { return After(after, act::show()); }
 }  // namespace
 
 void Surgery_View::Add_Rows() {
+  using S = Surgery_View;
   Tools = {
-      {0, 1, 2, &Thermo_Panel, &Thermo_Use, {363.599182f, 96.450905f}, nullptr, {}, &Thermo_Ring, {}, 0},
-      {2, 3, 4, &Steth_Panel, &Steth_Use, {386.39917f, 54.084747f}, &Steth_Probe, {}, &Steth_Ring, kLookUp, 1},
-      {4, 5, 6, &Oxygen_Panel, &Oxygen_Use, {379.199158f, 101.859337f}, &Oxygen_Probe, {}, &Oxygen_Ring, kLookUp, 2},
-      {6, 7, 8, &Glucose_Panel, &Glucose_Use, {436.799133f, 31.549545f}, &Glucose_Probe, {}, &Glucose_Ring, kLookUp, 3},
-      {8, 9, 10, &Cuff_Panel, &Cuff_Frames[0], kCuffHome, &Cuff_Probe, {60, 55}, &Cuff_Ring, kLookUp, -1,
-       &Surgery_View::Cuff_Landed, &Cuff_Frames[1], {-50, -55}, &kCuffBulbHome},
-      {16, 17, 18, &Tube_Panel, &Tube_Use, {381.599182f, 102.760773f}, &Tube_Probe, {-70, 35}, &Steth_Ring,
-       {"1", "", "2", "1"}, -1, &Surgery_View::Tube_Landed},
-      {18, 19, 20, &Sono_Panel, &Sono_Use, {395.999176f, 91.042458f}, &Sono_Probe, {}, nullptr, {"1", "", "2", ""},
-       -1, nullptr, nullptr, {}, nullptr, true, &Sono_Sound_Id, "rubbing_cream.mp3", true, &Sono_Task},
-      {20, 21, 22, &Tissue_Panel, &Tissue_Use, {381.599182f, 102.760773f}, &Tissue_Probe, {}, nullptr,
-       {"1", "2", "2", "1"}, -1, nullptr, nullptr, {}, nullptr, false, &Tissue_Sound_Id, "towel.mp3", true,
-       &Tissue_Task},
-      {22, 23, 24, &Injection_Panel, &Injection_Frames[0], {359.999207f, 82.929787f}, &Injection_Probe, {-55, -70},
-       &Injection_Mark, {"4", "2", "3", "1"}, -1, &Surgery_View::Birth},
+      {.ready = 0, .held = 1, .landed = 2, .panel = &Thermo_Panel, .use = &Thermo_Use, .home = {363.599182f, 96.450905f},
+       .target = &Thermo_Ring, .work = 0},
+      {.ready = 2, .held = 3, .landed = 4, .panel = &Steth_Panel, .use = &Steth_Use, .home = {386.39917f, 54.084747f},
+       .target = &Steth_Ring, .probe = &Steth_Probe, .pick_face = kLookUp, .work = 1},
+      {.ready = 4, .held = 5, .landed = 6, .panel = &Oxygen_Panel, .use = &Oxygen_Use, .home = {379.199158f, 101.859337f},
+       .target = &Oxygen_Ring, .probe = &Oxygen_Probe, .pick_face = kLookUp, .work = 2},
+      {.ready = 6, .held = 7, .landed = 8, .panel = &Glucose_Panel, .use = &Glucose_Use, .home = {436.799133f, 31.549545f},
+       .target = &Glucose_Ring, .probe = &Glucose_Probe, .pick_face = kLookUp, .work = 3},
+      {.ready = 8, .held = 9, .landed = 10, .panel = &Cuff_Panel, .use = &Cuff_Frames[0], .home = kCuffHome,
+       .target = &Cuff_Ring, .probe = &Cuff_Probe, .probe_offset = {60, 55}, .pick_face = kLookUp,
+       .then = &S::Cuff_Landed, .followers = {{.node = &Cuff_Frames[1], .offset = {-50, -55}, .home = kCuffBulbHome}}},
+      {.ready = 16, .held = 17, .landed = 18, .panel = &Tube_Panel, .use = &Tube_Use, .home = {381.599182f, 102.760773f},
+       .target = &Steth_Ring, .probe = &Tube_Probe, .probe_offset = {-70, 35}, .pick_face = {"1", "", "2", "1"},
+       .then = &S::Tube_Landed},
+      {.ready = 18, .held = 19, .landed = 20, .panel = &Sono_Panel, .use = &Sono_Use, .home = {395.999176f, 91.042458f},
+       .rub = &Sono_Task, .probe = &Sono_Probe, .pick_face = {"1", "", "2", ""}, .then = &S::Sono_Complete,
+       .success = {.hint = 6, .tool_back = 4, .tool_come = 5}, .loop = "rubbing_cream.mp3", .loop_id = &Sono_Sound_Id},
+      {.ready = 20, .held = 21, .landed = 22, .panel = &Tissue_Panel, .use = &Tissue_Use,
+       .home = {381.599182f, 102.760773f}, .rub = &Tissue_Task, .probe = &Tissue_Probe,
+       .pick_face = {"1", "2", "2", "1"}, .then = &S::Tissue_Complete,
+       .success = {.etc = 1, .hint = 3}, .panel_hides = false, .loop = "towel.mp3",
+       .loop_id = &Tissue_Sound_Id},
+      {.ready = 22, .held = 23, .landed = 24, .panel = &Injection_Panel, .use = &Injection_Frames[0],
+       .home = {359.999207f, 82.929787f}, .target = &Injection_Mark, .probe = &Injection_Probe,
+       .probe_offset = {-55, -70}, .pick_face = {"4", "2", "3", "1"}, .then = &S::Birth},
       // The weighing machine's tools.
-      {30, 31, 32, &Blower_Panel, &Blower_Use, {195.599289f, 51.380531f}, &Blower_Probe, {210, 55}, nullptr, {}, -1,
-       nullptr, nullptr, {}, nullptr, true, &Blower_Sound_Id, "washing-machine-3.mp3", false, &Blower_Task},
-      {33, 5000, 5001, &Liquid_Panel, &Liquid_Frames[0], {388.799164f, 53.183361f}, nullptr, {}, &Liquid_Zone, {}, -1,
-       &Surgery_View::Pour, &Liquid_Frames[1]},
-      {34, 35, 36, &Towel_Panel, &Towel_Use, {567.599121f, 52.281921f}, &Towel_Probe, {}, nullptr, {}, -1, nullptr,
-       nullptr, {}, nullptr, true, &Towel_Sound_Id, "towel.mp3", true, &Towel_Task},
+      {.ready = 30, .held = 31, .landed = 32, .panel = &Blower_Panel, .use = &Blower_Use, .home = {195.599289f, 51.380531f},
+       .rub = &Blower_Task, .probe = &Blower_Probe, .probe_offset = {210, 55}, .then = &S::Blower_Complete,
+       .success = {.hint = 1}, .loop = "washing-machine-3.mp3", .loop_playing = true, .loop_id = &Blower_Sound_Id,
+       .picked = &S::Dryer_On, .moving = &S::Dryer_Follows, .returned = &S::Dryer_Off},
+      {.ready = 33, .held = 5000, .landed = 5001, .panel = &Liquid_Panel, .use = &Liquid_Frames[0],
+       .home = {388.799164f, 53.183361f}, .target = &Liquid_Zone, .then = &S::Pour, .moving = &S::Pour_Frame_Follows},
+      {.ready = 34, .held = 35, .landed = 36, .panel = &Towel_Panel, .use = &Towel_Use, .home = {567.599121f, 52.281921f},
+       .rub = &Towel_Task, .probe = &Towel_Probe, .then = &S::Weighing, .loop = "towel.mp3",
+       .loop_id = &Towel_Sound_Id},
   };
   Sono_Task.bar = Sono_Bar;
   Sono_Task.targets = {{Sono_Area, {Rub_Twin(Sono_Screens[1], 1)}}};
-  Sono_Task.loop_effect = &Sono_Sound_Id;
   Tissue_Task.bar = Tissue_Bar;
   Tissue_Task.targets = {{Body_Tube, {}}};
-  Tissue_Task.loop_effect = &Tissue_Sound_Id;
   Blower_Task.bar = Blower_Bar;
   Blower_Task.targets = {{Popup_Dust, {}}};
   Towel_Task.bar = Towel_Bar;
   Towel_Task.targets = {{Machine_Liquid, {}}};
-  Towel_Task.loop_effect = &Towel_Sound_Id;
 
   // The walk: the check-up's tools and the bulb's presses, the birth's Skip and the dust, the
-  // weighing machine's tools, the rubs' completions, the picker, the certificate.
-  auto drag = [this](const Tool& t) {
-    return Drag_Step{.ready = t.ready,
-                     .grip = t.panel,
-                     .holding = t.held,
-                     .target = t.target,
-                     .landed = t.landed,
-                     .home = {t.home, false, true, t.panel_hides ? t.panel : nullptr},
-                     .held = t.use,
-                     .picked = [this, &t] { Picked(t); },
-                     .moving = [this, &t] { Moving(t); },
-                     .landed_then = [this, &t] { Landed(t); },
-                     .returned = [this, &t] { Returned(t); },
-                     .probe = t.probe,
-                     .probe_offset = t.probe_offset};
+  // weighing machine's tools, the picker, the certificate.
+  auto tool_row = [this](const Tool& t) -> Step_Row {
+    const Way_Home home{t.home, false, true, t.panel_hides ? Node_Ref(t.panel) : Node_Ref()};
+    const Hook picked = [this, &t] { Picked(t); };
+    const Hook moving = [this, &t] {
+      if (t.moving) (this->*t.moving)();
+    };
+    const Hook returned = [this, &t] {
+      if (t.returned) (this->*t.returned)();
+    };
+    if (t.rub)
+      return Rub_Step{.ready = t.ready, .grip = t.panel, .holding = t.held, .task = t.rub, .done = t.landed,
+                      .home = home, .held = t.use, .loop = t.loop, .loop_playing = t.loop_playing,
+                      .loop_id = t.loop_id, .first_sound = kClick, .pick_sound = nullptr, .picked = picked,
+                      .moving = moving, .completed = [this, &t] { (this->*t.then)(); }, .returned = returned,
+                      .success = t.success,
+                      .probe = t.probe, .probe_offset = t.probe_offset, .followers = t.followers};
+    return Drag_Step{.ready = t.ready, .grip = t.panel, .holding = t.held, .target = t.target, .landed = t.landed,
+                     .home = home, .held = t.use, .picked = picked, .moving = moving,
+                     .landed_then = [this, &t] { Landed(t); }, .returned = returned, .probe = t.probe,
+                     .probe_offset = t.probe_offset, .followers = t.followers};
   };
   auto press = [this](int ready, float hint) {
     return Tap_Step{.ready = ready,
                     .target = &Cuff_Frames[1],
                     .busy = ready + 1,
-                    .hint = hint,
+                    .success = {.hint = hint},
                     .then = [this, ready] { Bulb_Press(ready); },
                     .ends_touch = true};
   };
   std::vector<Step_Row> rows;
-  for (std::size_t i = 0; i < 5; ++i) rows.push_back(drag(Tools[i]));
+  for (std::size_t i = 0; i < 5; ++i) rows.push_back(tool_row(Tools[i]));
   rows.push_back(press(11, 0.9f));
   rows.push_back(press(13, 0.9f));
   rows.push_back(press(15, 4));
-  for (std::size_t i = 5; i < 9; ++i) rows.push_back(drag(Tools[i]));
+  for (std::size_t i = 5; i < 9; ++i) rows.push_back(tool_row(Tools[i]));
   rows.push_back(Own_Step{.began = [this](Vec2 p) { Skip(p); }});
   rows.push_back(Tap_Step{.ready = 24,
                           .target = &Machine_Dust,
                           .busy = 30,
                           .sound = kWoodClick,
-                          .hint = 1,
+                          .success = {.hint = 1},
                           .then = Own(&Surgery_View::Dust_Opened),
                           .ends_touch = true});
-  for (std::size_t i = 9; i < Tools.size(); ++i) rows.push_back(drag(Tools[i]));
-  rows.push_back(Own_Step{.moved = [this](Vec2) { Rub_Completions(); }});
+  for (std::size_t i = 9; i < Tools.size(); ++i) rows.push_back(tool_row(Tools[i]));
   for (Step_Row& row : Picker->Rows()) rows.push_back(std::move(row));
   for (int button = 0; button < 3; ++button)
     rows.push_back(Tap_Step{.ready = 39,
@@ -129,24 +145,8 @@ void Surgery_View::Face(const Face_Change& change, float after) {
 }
 
 void Surgery_View::Picked(const Tool& t) {
-  if (t.second_home) Follower_Taken(*t.second);
-  if (t.loop) {
-    *t.loop = Audio::get().effect_play(t.loop_file, true, 1, 0, 1);
-    if (t.loop_paused) Audio::get().effect_pause(*t.loop);
-  }
   Face(t.pick_face);
-  if (t.held == 31) {
-    Dryer_Particle->stop_all_actions();  // taken again on its way home
-    Dryer_Particle->set_visible(true);
-    Play_Effect("machine_button.mp3");
-  }
-}
-
-void Surgery_View::Moving(const Tool& t) {
-  const Vec2 p = (*t.use)->position();
-  if (t.second) (*t.second)->set_position(p + t.second_offset);
-  if (t.held == 31) Dryer_Particle->set_position(p + Vec2{120, 50});
-  if (t.rub) Rub_Progress(*t.rub, (*t.probe)->bounding_box());
+  if (t.picked) (this->*t.picked)();
 }
 
 void Surgery_View::Landed(const Tool& t) {
@@ -155,17 +155,26 @@ void Surgery_View::Landed(const Tool& t) {
   parked->set_visible(false);
   (*t.target)->set_visible(false);
   if (t.work >= 0) Work(t);
-  if (t.landed_then) (this->*t.landed_then)();
+  if (t.then) (this->*t.then)();
 }
 
-void Surgery_View::Returned(const Tool& t) {
-  if (t.second_home) Follower_Home(*t.second, *t.second_home);
-  if (t.loop) Audio::get().effect_stop(*t.loop);
-  if (t.held == 31) {
-    Dryer_Particle->set_visible(false);
-    Dryer_Particle->run(act::move_to(0.5f, DP(kDryerHome)));
-  }
+// The blower's hot air goes with it: shown at the pick (also taken again on its way home), beside
+// the blower on every move, hidden at once at the release and sent home.
+void Surgery_View::Dryer_On() {
+  Dryer_Particle->stop_all_actions();
+  Dryer_Particle->set_visible(true);
+  Play_Effect("machine_button.mp3");
 }
+
+void Surgery_View::Dryer_Follows() { Dryer_Particle->set_position(Blower_Use->position() + Vec2{120, 50}); }
+
+void Surgery_View::Dryer_Off() {
+  Dryer_Particle->set_visible(false);
+  Dryer_Particle->run(act::move_to(0.5f, DP(kDryerHome)));
+}
+
+// The bottle's pouring frame waits, hidden, under the finger for the drop.
+void Surgery_View::Pour_Frame_Follows() { Liquid_Frames[1]->set_position(Liquid_Frames[0]->position()); }
 
 // The first four tools: a jump to the work point, the work, the way home, and the next tool.
 void Surgery_View::Work(const Tool& t) {
@@ -273,16 +282,7 @@ void Surgery_View::Tube_Landed() {
   Hint_After(5);
 }
 
-// The rubbing tasks' completion tests, on every move whatever the step.
-void Surgery_View::Rub_Completions() {
-  if (Rub_Complete(Sono_Bar)) Sono_Complete();
-  if (Rub_Complete(Tissue_Bar)) Tissue_Complete();
-  if (Rub_Complete(Blower_Bar)) Blower_Complete();
-  if (Rub_Complete(Towel_Bar)) Weighing();
-}
-
 void Surgery_View::Sono_Complete() {
-  Step_To(20);
   Sono_Screens[1]->set_opacity(255);
   Sono_Area->set_opacity(0);
   Sono_Area->set_position(DP(kParked));
@@ -291,30 +291,20 @@ void Surgery_View::Sono_Complete() {
   Sono_Use->run(act::sequence(act::move_to(1, DP({395.999176f, 91.042458f})), act::hide()));
   Sono_Panel->run(act::sequence(act::delay(1), act::show(), act::move_by(1, DP({0, -500}))));
   for (Sprite* screen : {Sono_Screens[1], Sono_Screens[0]}) screen->run(Slide(1, {500, 0}));
-  Audio::get().effect_stop(Sono_Sound_Id);
   Face({"2", "1", "1", "2"}, 3);
   Progress_Back->run(act::sequence(act::delay(1), act::move_by(1, DP({500, 0})), act::move_by(1, DP({-500, 0}))));
   Sono_Bar->run(Slide(1, {500, 0}));
   Tissue_Panel->run(Slide(2, {0, 500}));
   Schedule(&Activity_Frame::View_End_Method, 2);
-  Schedule(Effect_Method::ToolBack_Sound, 4);
-  Schedule(Effect_Method::ToolCome_Sound, 5);
-  Stop_Hint();
-  Hint_After(6);
 }
 
 void Surgery_View::Tissue_Complete() {
-  Step_To(22);
   Body_Tube->set_opacity(0);
   Tissue_Probe->set_position(DP(kParked));
   Tissue_Use->run(act::sequence(act::move_to(1, DP({381.599182f, 102.760773f})), act::hide()));
   Tissue_Panel->run(Slide(1, {0, -500}));
-  Audio::get().effect_stop(Tissue_Sound_Id);
   Face({"2", "1", "1", "2"});
   Bar_Slide_Out(Progress_Back, Tissue_Bar, 1);
   Injection_Panel->run(Slide(2, {0, 500}));
   Injection_Mark->run(Show_After(3));
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(3);
 }

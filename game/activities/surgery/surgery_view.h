@@ -181,15 +181,16 @@ class Surgery_View : public Activity_Frame {
   // The held tools (one row of `Tools` each): their own parts at the pick, each move, the
   // landing and the way home.
   void Picked(const surgery::Tool& tool);
-  void Moving(const surgery::Tool& tool);
   void Landed(const surgery::Tool& tool);
-  void Returned(const surgery::Tool& tool);
+  void Dryer_On();
+  void Dryer_Follows();
+  void Dryer_Off();
+  void Pour_Frame_Follows();
   void Face(const surgery::Face_Change& change, float after = 0);
   void Work(const surgery::Tool& tool);
   void Cuff_Landed();
   void Bulb_Press(int press);
   void Tube_Landed();
-  void Rub_Completions();
   void Sono_Complete();
   void Tissue_Complete();
   // The birth, the story, the weighing machine.
