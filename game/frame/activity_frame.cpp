@@ -452,7 +452,7 @@ void Activity_Frame::Release(std::size_t i, const Step_Key& key, int ready) {
 bool Activity_Frame::Walk_Drag(std::size_t i, const Drag_Step& s, Phase phase, Vec2 p) {
   switch (phase) {
     case Phase::began: {
-      if (!Key_Is(s.key, s.ready)) return false;
+      if (!Key_Is(s.key, s.ready) || (s.pickable && !s.pickable())) return false;
       Node* grip = Need(i, s.grip, "grip");
       if (!grip || !grip->bounding_box().contains(p)) return false;
       Node* held = s.held ? Need(i, s.held, "held node") : grip;

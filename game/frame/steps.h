@@ -170,6 +170,7 @@ struct Drag_Step {
   platform::Vec2 probe_offset{};
   std::vector<Drag_Target> targets{};
   std::vector<Follower> followers{};
+  std::function<bool()> pickable{};  // the grip answers only while this holds (always when empty)
 };
 
 // A rubbing tool: picked like a drag (the key becomes `holding`, `held` and the followers show,

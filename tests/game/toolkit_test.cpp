@@ -700,7 +700,8 @@ class Rows_Activity : public Activity_Frame {
                   .targets = {{.node = &Germs[0], .landed = 2, .flag = &Germ_Flags[0], .sound = "Germ_kill_4.mp3",
                                .then = [this] { met.push_back(0); }, .setter = {3, 0.5f}},
                               {.node = &Germs[1], .landed = 2, .flag = &Germ_Flags[1], .sound = "Germ_kill_4.mp3",
-                               .then = [this] { met.push_back(1); }}}},
+                               .then = [this] { met.push_back(1); }}},
+                  .pickable = [this] { return Baby_Ready; }},
         Rub_Step{.ready = 10, .grip = &Sponge, .holding = 11, .task = &Task, .done = 12,
                  .home = {.to = {700, 100}, .eased = false}, .loop = "towel.mp3", .loop_id = &Sponge_Loop,
                  .picked = [this] { order.push_back("picked"); },
@@ -732,6 +733,7 @@ class Rows_Activity : public Activity_Frame {
   Rub_Task Task;
   platform::EffectId Sponge_Loop = 0;
   int Germ_Flags[2] = {};
+  bool Baby_Ready = true;  // the baby's row answers only while this holds
   std::vector<int> met;
   std::vector<int> moves_walked;
   std::vector<std::string> order;
@@ -898,6 +900,24 @@ TEST(DragTargets, AnyNodeIsHeldAndTheFirstTargetMetEndsTheMove) {
   EXPECT_EQ(r.a->met, (std::vector<int>{0, 1}));
   EXPECT_EQ(r.a->Germ_Flags[1], 1);
   r.h().up({510, 500});
+}
+
+TEST(DragTargets, AGripThatIsNotPickableYetAnswersNoTouch) {
+  Rows r;
+  r.a->Baby_Ready = false;
+  const auto from = mark();
+  r.h().down(centre(r.a->Baby));
+  EXPECT_EQ(r.a->GenVar, 0);
+  EXPECT_TRUE(effects_played(from).empty());
+  r.game.frames(1);
+  r.h().move({510, 500});
+  EXPECT_TRUE(r.a->met.empty());
+  r.h().up({510, 500});
+  r.game.frames(1);
+  r.a->Baby_Ready = true;
+  r.h().down(centre(r.a->Baby));
+  EXPECT_EQ(r.a->GenVar, 1);
+  r.h().up(centre(r.a->Baby));
 }
 
 TEST(RubRows, ThePickTheRubTheCompletionAndTheSuccess) {
