@@ -16,14 +16,6 @@ namespace {
 
 const Vec2 kParked{2000, 2000};
 
-// A tool's loop: started at the pick and paused at once; the bubbles resume it.
-EffectId Paused_Loop(const char* file) {
-  Audio& audio = Audio::get();
-  const EffectId id = audio.effect_play(file, true, 1, 0, 1);
-  audio.effect_pause(id);
-  return id;
-}
-
 // A finished tool: home in 1 s, then hidden.
 Act Done_Home(Vec2 home) { return act::sequence(act::move_to(1, DP(home)), act::hide()); }
 
@@ -46,37 +38,19 @@ void Baby_Bath_View::Voice_After(float delay, const char* file) {
 // ---- the step rows, in the order the three handlers walk them ----
 
 void Baby_Bath_View::Add_Bath_Steps() {
+  Drag_Step pipe = Pipe_To_Ring(this, Pipe_Parts, 0, Own(&Baby_Bath_View::Pipe_Placed));
+  pipe.success = {.etc = 3, .hint = 5};
   Add_Steps({
       Own_Step{.ended = [this](Vec2) { ++TouchEnd_Count; }},
-      Pipe_To_Ring(this, Pipe_Parts, 0, Own(&Baby_Bath_View::Pipe_Placed)),
-      Own_Step{.began =
-                   [this](Vec2 p) {
-                     if (GenVar != 2 || !Baby_Slid_In || !Baby->bounding_box().contains(p)) return;
-                     Step_To(3);
-                     Pick_Up(Baby);
-                     Play_Click();
-                     Stop_Hint();
-                   },
-               .moved =
-                   [this](Vec2 p) {
-                     if (GenVar != 3) return;
-                     Baby->set_position(p);
-                     if (!Baby->bounding_box().meets(Baby_Drop_Zone->bounding_box())) return;
-                     Step_To(4);
-                     Play_Effect(kDropSound);
-                     Baby_In();
-                     Stop_Hint();
-                     Hint_After(2);
-                   },
-               .ended =
-                   [this](Vec2) {
-                     if (GenVar != 3) return;
-                     Step_To(2);
-                     Return_Home(Baby, kBabyPlace);
-                   }},
-      Tap_Step{.ready = 4, .target = &Toy_Button, .busy = 5, .hint = 1, .then = Own(&Baby_Bath_View::Open_Toy_Panel)},
-      Tap_Step{.ready = 6, .target = &Done_Button, .busy = 7, .hint = 1, .then = Own(&Baby_Bath_View::Toys_Done),
-               .setter = {8, 1.1f}},
+      pipe,
+      // The baby answers once its slide is over.
+      Drag_Step{.ready = 2, .grip = &Baby, .holding = 3, .target = &Baby_Drop_Zone, .landed = 4,
+                .home = {.to = kBabyPlace}, .success = {.etc = 1, .hint = 2},
+                .landed_then = Own(&Baby_Bath_View::Baby_In), .pickable = [this] { return Baby_Slid_In; }},
+      Tap_Step{.ready = 4, .target = &Toy_Button, .busy = 5, .success = {.hint = 1},
+               .then = Own(&Baby_Bath_View::Open_Toy_Panel)},
+      Tap_Step{.ready = 6, .target = &Done_Button, .busy = 7, .success = {.hint = 1},
+               .then = Own(&Baby_Bath_View::Toys_Done), .setter = {8, 1.1f}},
   });
   for (int k = 0; k < 5; ++k)
     Add_Steps({Drag_Step{.ready = 0, .grip = &Panel_Toys[k], .holding = 1, .target = &Toy_Drop_Zone, .landed = 2,
@@ -84,21 +58,23 @@ void Baby_Bath_View::Add_Bath_Steps() {
                          .landed_then = [this, k] { Toy_In(k); }, .key = {.flag = &Toy_Flags[k], .during = 6}}});
   Add_Steps({
       Own_Step{.moved = [this](Vec2) { Toy_Tests(); }},
-      Drag_Step{.ready = 8, .grip = &Soap_Button, .holding = 9, .target = nullptr, .landed = 0,
-                .home = {.to = kSoapHome, .eased = false, .hides = true}, .held = &Soap, .pick_sound = nullptr,
-                .picked = Own(&Baby_Bath_View::Take_Soap), .moving = Own(&Baby_Bath_View::Soap_Rub),
-                .returned = Own(&Baby_Bath_View::Let_Go_Of_Soap), .probe = &Soap_Probe},
-      Own_Step{.moved = [this](Vec2) { if (Rub_Complete(Soap_Bar)) Soap_Complete(); }},
-      Tap_Step{.ready = 11, .target = &Shower.Shower, .busy = 12, .sound = nullptr, .hint = 3.5f,
+      Rub_Step{.ready = 8, .grip = &Soap_Button, .holding = 9, .task = &Soap_Task, .done = 10,
+               .home = {.to = kSoapHome, .eased = false, .hides = true}, .held = &Soap,
+               .loop = "soap_and_shampoo_rubbing.mp3", .loop_id = &Soap_Sound_Id,
+               .picked = [this] { Voice_After(0.01f, Soap_Cry); }, .moving = [this] { Soap_Reveal.Rub(); },
+               .completed = [this] { Rubbed_Clean(Soap_Reveal, Soap, kSoapHome, 1); },
+               .success = {.etc = 1, .hint = 3}, .probe = &Soap_Probe,
+               .followers = {{.node = &Foam_Trail, .home = kSoapHome}}},
+      Tap_Step{.ready = 11, .target = &Shower.Shower, .busy = 12, .sound = nullptr, .success = {.hint = 3.5f},
                .then = Own(&Baby_Bath_View::First_Shower)},
       Drag_Step{.ready = 13, .grip = &Shampoo_Button, .holding = 14, .target = &Head_Ring, .landed = 15,
-                .home = {.to = kBottleHome, .eased = false, .hides = true}, .held = &Shampoo_Bottle, .hint = 4,
-                .landed_then = Own(&Baby_Bath_View::Pour_Shampoo)},
-      Drag_Step{.ready = 16, .grip = &Sponge_Button, .holding = 17, .target = nullptr, .landed = 0,
-                .home = {.to = kSpongeHome, .eased = false, .hides = true}, .held = &Sponge, .pick_sound = nullptr,
-                .picked = Own(&Baby_Bath_View::Take_Sponge), .moving = Own(&Baby_Bath_View::Sponge_Rub),
-                .returned = Own(&Baby_Bath_View::Let_Go_Of_Sponge), .probe = &Sponge_Probe},
-      Own_Step{.moved = [this](Vec2) { if (Rub_Complete(Sponge_Bar)) Sponge_Complete(); }},
+                .home = {.to = kBottleHome, .eased = false, .hides = true}, .held = &Shampoo_Bottle,
+                .success = {.etc = 3, .hint = 4}, .landed_then = Own(&Baby_Bath_View::Pour_Shampoo)},
+      Rub_Step{.ready = 16, .grip = &Sponge_Button, .holding = 17, .task = &Sponge_Task, .done = 18,
+               .home = {.to = kSpongeHome, .eased = false, .hides = true}, .held = &Sponge,
+               .loop = "soap_bubbles.mp3", .loop_id = &Sponge_Sound_Id, .moving = [this] { Sponge_Reveal.Rub(); },
+               .completed = Own(&Baby_Bath_View::Sponge_Done), .success = {.etc = 1, .hint = 3},
+               .probe = &Sponge_Probe, .followers = {{.node = &Foam_Trail, .home = kSpongeHome}}},
       Tap_Step{.ready = 19, .target = &Shower.Shower, .busy = 20, .sound = nullptr,
                .then = Own(&Baby_Bath_View::Last_Shower)},
   });
@@ -119,8 +95,6 @@ void Baby_Bath_View::Pipe_Placed() {
   Tub_Shadows[3]->run(After(3, act::show()));
   // The baby answers a tap once its slide is over.
   Baby->run(act::sequence(act::delay(4), act::move_by(1, DP(-500, 0)), act::call([this] { Baby_Slid_In = true; })));
-  Schedule(&Activity_Frame::Etc_Method, 3);
-  Hint_After(5);
 }
 
 void Baby_Bath_View::Baby_In() {
@@ -132,7 +106,6 @@ void Baby_Bath_View::Baby_In() {
   Schedule(&Baby_Bath_View::Splash_Method, 1);
   for (Sprite* b : {Toy_Button, Soap_Button, Shampoo_Button, Sponge_Button})
     b->run(After(1, act::move_by(1, DP(500, 0))));
-  Schedule(&Activity_Frame::Etc_Method, 1);
 }
 
 void Baby_Bath_View::Baby_Zorder(float) {
@@ -150,16 +123,9 @@ void Splash_At(Baby_Bath_View* view, Vec2 at) {
 
 void Baby_Bath_View::Splash_Method(float) { Splash_At(this, kBabySplash); }
 
-template <int K>
-void Baby_Bath_View::ToySplash_Method(float) {
-  Splash_At(this, kSplashPoints[K]);
-}
+void Baby_Bath_View::ToySplash_Method(int k) { Splash_At(this, kSplashPoints[k]); }
 
 namespace {
-using Toy_Splash = void (Baby_Bath_View::*)(float);
-constexpr Toy_Splash kToySplashes[5] = {
-    &Baby_Bath_View::ToySplash_Method<0>, &Baby_Bath_View::ToySplash_Method<1>, &Baby_Bath_View::ToySplash_Method<2>,
-    &Baby_Bath_View::ToySplash_Method<3>, &Baby_Bath_View::ToySplash_Method<4>};
 
 // The toy panel with its toys and the done button, in or out by 500 after `delay`.
 void Slide_Panel(Baby_Bath_View* v, float delay, float dx) {
@@ -193,7 +159,7 @@ void Baby_Bath_View::Toy_In(int k) {
   Panel_Toys[k]->run(act::sequence(act::jump_to(1, DP(kFloatPoints[k]), 250, 1), act::hide(),
                                    act::move_to(0.01f, DP(kParked))));
   Floating_Toys[k]->run(After(1, act::show()));
-  Schedule(kToySplashes[k], 1);
+  Schedule(&Baby_Bath_View::ToySplash_Method, k, 1);
   Schedule(&Activity_Frame::rendomsound, 0.5f);
 }
 
@@ -201,54 +167,27 @@ void Baby_Bath_View::Toy_Tests() {
   for (int f : Toy_Flags)
     if (f != 2) return;
   for (int& f : Toy_Flags) f = 3;
-  Step_To(7);
+  Succeed(7, {.hint = 3});
   Tool_Ticks[0]->run(After(3, act::show()));
   Slide_Panel(this, 1, 500);
   Bar_Slide_In(Progress_Back, 2);
   Schedule_Setter(8, 3.1f);
-  Stop_Hint();
-  Hint_After(3);
 }
 
 // ---- the soap and the sponge: a full bar ends the rubbing ----
 
-// The step becomes `value`; every bubble shows; the probe is parked, the tool and its foam go home
-// in 1 s and hide, its sound stops, its tick shows, the bar and its frame slide out, the burst
-// comes 1 s later and the next hint 3 s later.
-void Baby_Bath_View::Rubbed_Clean(int value, const Bubble_Reveal& rub, Sprite* tool, Vec2 home, int tick) {
-  Step_To(value);
+// Every bubble shows; the probe is parked, the tool and its foam go home in 1 s and hide, its tick
+// shows 1 s later and the bar and its frame slide out.
+void Baby_Bath_View::Rubbed_Clean(const Bubble_Reveal& rub, Sprite* tool, Vec2 home, int tick) {
   Reveal_All(rub.bubbles);
   (*rub.probe)->set_position(DP(kParked));
   tool->run(Done_Home(home));
   Foam_Trail->run(Done_Home(home));
-  Audio::get().effect_stop(*rub.loop);
   Tool_Ticks[tick]->run(After(1, act::show()));
   Bar_Slide_Out(Progress_Back, *rub.bar, 1);
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(3);
 }
 
 // ---- the soap and the first shower, steps 8 to 12 ----
-
-void Baby_Bath_View::Take_Soap() {
-  Follower_Taken(Foam_Trail);
-  Voice_After(0.01f, Soap_Cry);
-  Soap_Sound_Id = Paused_Loop("soap_and_shampoo_rubbing.mp3");
-  Play_Click();
-}
-
-void Baby_Bath_View::Soap_Rub() {
-  Foam_Trail->set_position(Soap->position());
-  Soap_Reveal.Rub();
-}
-
-void Baby_Bath_View::Let_Go_Of_Soap() {
-  Follower_Home(Foam_Trail, kSoapHome);
-  Audio::get().effect_stop(Soap_Sound_Id);
-}
-
-void Baby_Bath_View::Soap_Complete() { Rubbed_Clean(10, Soap_Reveal, Soap, kSoapHome, 1); }
 
 void Baby_Bath_View::First_Shower() {
   Shower.Run(Shower_Flipbook::Press::comes_back);
@@ -278,27 +217,10 @@ void Baby_Bath_View::Pour_Shampoo() {
   Bar_Slide_In(Progress_Back, 3);
   Voice_After(3, Shampoo_Cry);
   Foam_Trail->set_position(DP(kSpongeMade));
-  Schedule(&Activity_Frame::Etc_Method, 3);
 }
 
-void Baby_Bath_View::Take_Sponge() {
-  Follower_Taken(Foam_Trail);
-  Sponge_Sound_Id = Paused_Loop("soap_bubbles.mp3");
-  Play_Click();
-}
-
-void Baby_Bath_View::Sponge_Rub() {
-  Foam_Trail->set_position(Sponge->position());
-  Sponge_Reveal.Rub();
-}
-
-void Baby_Bath_View::Let_Go_Of_Sponge() {
-  Follower_Home(Foam_Trail, kSpongeHome);
-  Audio::get().effect_stop(Sponge_Sound_Id);
-}
-
-void Baby_Bath_View::Sponge_Complete() {
-  Rubbed_Clean(18, Sponge_Reveal, Sponge, kSpongeHome, 3);
+void Baby_Bath_View::Sponge_Done() {
+  Rubbed_Clean(Sponge_Reveal, Sponge, kSpongeHome, 3);
   Shampoo_Foam->run(act::sequence(act::delay(1), act::scale_to(0.01f, 0), act::move_to(0.01f, DP({5000, 5000}))));
   Voice_After(0.01f, Sponge_Done_Laugh);
 }

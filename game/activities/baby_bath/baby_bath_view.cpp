@@ -119,6 +119,8 @@ void Baby_Bath_View::Make_Probes_And_Bars() {
   Sponge_Bar = Make_Rub_Bar(this);
   Soap_Reveal = {Soap_Bubbles, &Soap_Probe, &Soap_Bar, 4.2, &Soap_Sound_Id};
   Sponge_Reveal = {Shampoo_Bubbles, &Sponge_Probe, &Sponge_Bar, 10, &Sponge_Sound_Id};
+  Soap_Task.bar = Soap_Bar;
+  Sponge_Task.bar = Sponge_Bar;
 }
 
 // ---- the tables ----

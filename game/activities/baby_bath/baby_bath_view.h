@@ -9,6 +9,7 @@
 
 #include "game/activities/baby_bath/bubble_reveal.h"
 #include "game/frame/activity_frame.h"
+#include "game/frame/toolkit.h"
 #include "game/shared/pipe_to_ring.h"
 #include "game/shared/shower_flipbook.h"
 #include "platform/audio.h"
@@ -75,8 +76,7 @@ class Baby_Bath_View : public Activity_Frame {
 
   void Baby_Zorder(float dt);
   void Splash_Method(float dt);
-  template <int K>
-  void ToySplash_Method(float dt);
+  void ToySplash_Method(int k);
 
  protected:
   const Activity_Info& info() const override { return Activity_Table(6); }
@@ -103,23 +103,15 @@ class Baby_Bath_View : public Activity_Frame {
   void Pick_Toy(int k);
   void Toy_In(int k);
   void Toy_Tests();
-  // The soap and the first shower.
-  void Take_Soap();
-  void Soap_Rub();
-  void Let_Go_Of_Soap();
-  void Soap_Complete();
+  // The soap, the showers, the shampoo and the sponge.
   void First_Shower();
-  // The shampoo, the sponge and the last shower.
   void Pour_Shampoo();
-  void Take_Sponge();
-  void Sponge_Rub();
-  void Let_Go_Of_Sponge();
-  void Sponge_Complete();
+  void Sponge_Done();
   void Last_Shower();
-
-  void Rubbed_Clean(int value, const Bubble_Reveal& rub, platform::Sprite* tool, platform::Vec2 home, int tick);
+  void Rubbed_Clean(const Bubble_Reveal& rub, platform::Sprite* tool, platform::Vec2 home, int tick);
   // A laugh or a cry the layer plays after `delay` s.
   void Voice_After(float delay, const char* file);
 
   Bubble_Reveal Soap_Reveal, Sponge_Reveal;
+  Rub_Task Soap_Task, Sponge_Task;  // their bars, which the bubbles fill
 };
