@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -194,16 +195,22 @@ struct Activity_Player {
     start = open(game, View::make_scene());
     return running_layer<View>();
   }
-  // The activity running now, counting from now.
+  // The activity running now, counting from now, with no touches noted yet.
   template <class View>
   View* Take() {
     from = mark();
     start = platform::Engine::get().clock();
+    touches.clear();
     return running_layer<View>();
   }
 
   std::vector<Touch_Note> touches;
   void note(platform::Node* n) { touches.push_back({now(), n->bounding_box(), n->picture()}); }
+  // The finger goes down on a node.
+  void take(platform::Node* n) {
+    note(n);
+    h.down(centre(n));
+  }
 
   void at(double s) { run_until(game, start, s); }
   void wait(double s) { game.seconds(s); }
