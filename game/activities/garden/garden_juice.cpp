@@ -21,7 +21,7 @@ void Garden_View::Sandwich_Served() {
   Bubble.Show_Wish(Wish_Juice, 10.5f);
   Dim_Back->run(After(3, act::hide()));
   Schedule(Effect_Method::Eating_Sound, 3);
-  for (int k = 1; k <= 5; ++k) Eating_Frames[k - 1]->run(Flash(2.5f + 0.5f * k, 0.5f));
+  Flip_Book{{Eating_Frames.begin(), Eating_Frames.end()}}.Run(3, 0.5f);
   Schedule(&Garden_View::Yoga_Animation, 5.5f);
   Schedule_Repeat(Effect_Method::Breath_Sound, 2.5f, 1, 5.5f);
   Schedule(&Garden_View::Normal_Animation, 10.5f);

@@ -14,8 +14,8 @@ void Garden_View::Pour_Water() {
   Water_Bottle->run(act::sequence(act::jump_to(1, Design_Point(425.999146f, 334.422638f), 150, 1), act::hide(),
                                   act::delay(1.8f), act::show(), act::delay(0.5f),
                                   act::move_to(1, Design_Point(kBottlePlace.x, kBottlePlace.y))));
-  for (int k = 1; k <= 9; ++k) Bottle_Pour_Frames[k - 1]->run(Flash(1 + 0.2f * (k - 1), 0.2f));
-  for (int k = 1; k <= 7; ++k) Glass_Frames[k - 1]->run(Flash(1 + 0.2f * (k - 1), 0.2f));
+  Flip_Book{{Bottle_Pour_Frames.begin(), Bottle_Pour_Frames.end()}}.Run(1, 0.2f);
+  Flip_Book{{Glass_Frames.begin(), Glass_Frames.begin() + 7}}.Run(1, 0.2f);
   Glass_Frames[7]->run(act::sequence(act::delay(2.4f), act::show(), act::delay(0.2f)));
   Schedule(Effect_Method::WaterPouring_Sound, 1);
 }
@@ -23,7 +23,7 @@ void Garden_View::Pour_Water() {
 void Garden_View::Drink_Water() {
   Bubble.Pass(Wish_Water, Wish_Radio, 0, 9);
   Glass_Frames[7]->run(act::sequence(act::jump_to(1, Design_Point(394.799194f, 679.661865f), 150, 1), act::hide()));
-  for (int k = 1; k <= 7; ++k) Drink_Frames[k - 1]->run(Flash(1 + 0.2f * (k - 1), 0.2f));
+  Flip_Book{{Drink_Frames.begin(), Drink_Frames.begin() + 7}}.Run(1, 0.2f);
   Drink_Frames[7]->run(act::sequence(act::delay(2.4f), act::show(), act::delay(0.5f),
                                      act::move_by(1, Design_Point(-500, 0))));
   Schedule(Effect_Method::Drinking_Sound, 1);

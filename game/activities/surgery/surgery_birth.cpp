@@ -26,9 +26,7 @@ void Surgery_View::Birth() {
   Injection_Frames[0]->run(
       act::sequence(act::jump_to(1, DP({623.999023f, 594.028137f}), 50, 1), act::delay(0.2f), act::hide()));
   Schedule(Effect_Method::Injection_Sound, 1);
-  for (int k = 2; k <= 4; ++k)
-    Injection_Frames[k - 1]->run(
-        act::sequence(act::delay(1.2f + 0.2f * (k - 2)), act::show(), act::delay(0.2f), act::hide()));
+  Flip_Book{{Injection_Frames.begin() + 1, Injection_Frames.begin() + 4}}.Run(1.2f, 0.2f);
   Injection_Frames[4]->run(act::sequence(act::delay(1.8f), act::show(), act::delay(0.2f),
                                          act::move_to(1, DP({359.999207f, 82.929787f})), act::hide()));
   Face({"1", "4", "1", "3"}, 2);
@@ -99,15 +97,15 @@ void Surgery_View::Blower_Complete() {
   Tool_Checks[0]->run(After(1, act::show()));
 }
 
-// The bottle meets the machine: two drops of liquid, then the bottle flies home.
+// The bottle meets the machine: it tips twice, the pouring frame and the upright one taking turns
+// from 1 s, two drops of liquid fall, then the bottle flies home upright.
 void Surgery_View::Pour() {
   const Vec2 over{335.999207f, 588.61969f};
-  Liquid_Frames[0]->run(act::sequence(act::jump_to(1, DP(over), 50, 1), act::hide(), act::delay(0.5f), act::show(),
-                                      act::delay(0.5f), act::hide(), act::delay(0.5f), act::show(),
+  Liquid_Frames[0]->run(act::sequence(act::jump_to(1, DP(over), 50, 1), act::hide(), act::delay(1.5f),
                                       act::move_to(1, DP(kBottleHome)), act::hide()));
-  Liquid_Frames[1]->run(act::sequence(act::jump_to(1, DP(over), 50, 1), act::show(), act::delay(0.5f), act::hide(),
-                                      act::delay(0.5f), act::show(), act::delay(0.5f), act::hide(),
-                                      act::move_to(1, DP(kBottleHome)), act::hide()));
+  Liquid_Frames[1]->run(
+      act::sequence(act::jump_to(1, DP(over), 50, 1), act::delay(1.5f), act::move_to(1, DP(kBottleHome)), act::hide()));
+  Flip_Book{{Liquid_Frames[1], Liquid_Frames[0]}}.Run(1, 0.5f, 2, false);
   Liquid_Drop->run(act::sequence(act::delay(1), act::show(), act::move_by(0.9f, DP({0, -100})), act::hide(),
                                  act::move_by(0.1f, DP({0, 100})), act::show(), act::move_by(0.9f, DP({0, -100})),
                                  act::hide()));
