@@ -65,8 +65,7 @@ struct Work_Row {
   float face;         // the face turns to kFaceAtWork
   float next_panel;   // the next tool's panel slides up
   float next_ring;    // the next tool's ring shows
-  float etc;          // Etc_Method; negative: none
-  float hint;
+  Success success;
 };
 extern const Work_Row kWork[4];
 

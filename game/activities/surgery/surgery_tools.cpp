@@ -200,7 +200,7 @@ void Surgery_View::Work(const Tool& t) {
   (*next.panel)->run(Slide(w.next_panel, {0, 500}));
   (*next.target)->run(Show_After(w.next_ring));
   Face(kFaceAtWork, w.face);
-  Success_Tail({.etc = w.etc, .hint = w.hint});
+  Success_Tail(w.success);
 
   switch (t.work) {
     case 0:  // the reading blinks twice; the glow goes with the face change
@@ -219,8 +219,6 @@ void Surgery_View::Work(const Tool& t) {
       Schedule(&Surgery_View::Glucose_Zorder, 9);
       Schedule_Repeat(Effect_Method::Oven_Timer_Sound, 1, 7, 1);
       Schedule(Effect_Method::Oven_Done_Sound, 9);
-      Schedule(Effect_Method::ToolBack_Sound, 10);
-      Schedule(Effect_Method::ToolCome_Sound, 11);
       break;
   }
 }
