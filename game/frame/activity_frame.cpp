@@ -448,25 +448,53 @@ void Activity_Frame::Release(std::size_t i, const Step_Key& key, int ready) {
   state_[i].released = true;
 }
 
+// What a drag row and a rubbing row share: the pick (the node now held, or null when this touch
+// does not take it; a grip still coming in is not taken), each move while holding (the node held, at the finger with its probe and
+// followers), and the release (the key back, the row's own part, then the way home).
+template <class Row>
+Node* Activity_Frame::Take(std::size_t i, const Row& s, Vec2 p) {
+  if (!Key_Is(s.key, s.ready)) return nullptr;
+  Node* grip = Need(i, s.grip, "grip");
+  if (!grip || !grip->bounding_box().contains(p) || Is_Coming_In(grip)) return nullptr;
+  Node* held = s.held ? Need(i, s.held, "held node") : grip;
+  if (!held || !Pick_Followers(i, s.followers)) return nullptr;
+  Pick(i, s.key, s.ready, s.holding);
+  Pick_Up(held, s.home.partner.get());
+  return held;
+}
+
+template <class Row>
+Node* Activity_Frame::Hold(std::size_t i, const Row& s, Vec2 p) {
+  if (!Key_Is(s.key, s.holding)) return nullptr;
+  Node* held = Need(i, s.held ? s.held : s.grip, "held node");
+  if (!held || !Follow_Finger(i, held, s.probe, s.probe_offset, s.followers, p)) return nullptr;
+  return held;
+}
+
+template <class Row>
+bool Activity_Frame::Let_Go(std::size_t i, const Row& s) {
+  if (!Key_Is(s.key, s.holding)) return false;
+  Node* held = Need(i, s.held ? s.held : s.grip, "held node");
+  if (!held) return false;
+  Release(i, s.key, s.ready);
+  if (s.returned) s.returned();
+  Return_Home(held, s.home.to, s.home.eased, s.home.sound, s.home.hides, s.home.partner.get());
+  Followers_Home(s.followers);
+  return true;
+}
+
 bool Activity_Frame::Walk_Drag(std::size_t i, const Drag_Step& s, Phase phase, Vec2 p) {
   switch (phase) {
     case Phase::began: {
-      if (!Key_Is(s.key, s.ready)) return false;
-      Node* grip = Need(i, s.grip, "grip");
-      if (!grip || !grip->bounding_box().contains(p) || Is_Coming_In(grip)) return false;
-      Node* held = s.held ? Need(i, s.held, "held node") : grip;
-      if (!held || !Pick_Followers(i, s.followers)) return false;
-      Pick(i, s.key, s.ready, s.holding);
-      Pick_Up(held, s.home.partner.get());
+      if (!Take(i, s, p)) return false;
       if (s.pick_sound) Play_Effect(s.pick_sound);
       if (s.picked) s.picked();
       Stop_Hint();
       return s.ends_touch;
     }
     case Phase::moved: {
-      if (!Key_Is(s.key, s.holding)) return false;
-      Node* held = Need(i, s.held ? s.held : s.grip, "held node");
-      if (!held || !Follow_Finger(i, held, s.probe, s.probe_offset, s.followers, p)) return false;
+      Node* held = Hold(i, s, p);
+      if (!held) return false;
       if (s.moving) s.moving();
       if (!Key_Is(s.key, s.holding)) return false;
       const Box box = (s.probe ? s.probe.get() : held)->bounding_box();
@@ -487,16 +515,7 @@ bool Activity_Frame::Walk_Drag(std::size_t i, const Drag_Step& s, Phase phase, V
       }
       return false;
     }
-    case Phase::ended: {
-      if (!Key_Is(s.key, s.holding)) return false;
-      Node* held = Need(i, s.held ? s.held : s.grip, "held node");
-      if (!held) return false;
-      Release(i, s.key, s.ready);
-      if (s.returned) s.returned();
-      Return_Home(held, s.home.to, s.home.eased, s.home.sound, s.home.hides, s.home.partner.get());
-      Followers_Home(s.followers);
-      return false;
-    }
+    case Phase::ended: Let_Go(i, s); return false;
   }
   return false;
 }
@@ -507,13 +526,7 @@ bool Activity_Frame::Walk_Rub(std::size_t i, const Rub_Step& s, Phase phase, Vec
   EffectId& loop = s.loop_id ? *s.loop_id : state_[i].loop;
   switch (phase) {
     case Phase::began: {
-      if (!Key_Is(s.key, s.ready)) return false;
-      Node* grip = Need(i, s.grip, "grip");
-      if (!grip || !grip->bounding_box().contains(p)) return false;
-      Node* held = s.held ? Need(i, s.held, "held node") : grip;
-      if (!held || !Pick_Followers(i, s.followers)) return false;
-      Pick(i, s.key, s.ready, s.holding);
-      Pick_Up(held, s.home.partner.get());
+      if (!Take(i, s, p)) return false;
       if (s.first_sound) Play_Effect(s.first_sound);
       if (s.loop) {
         loop = audio.effect_play(s.loop, true, 1, 0, 1);
@@ -527,8 +540,8 @@ bool Activity_Frame::Walk_Rub(std::size_t i, const Rub_Step& s, Phase phase, Vec
     }
     case Phase::moved: {
       if (Key_Is(s.key, s.holding)) {
-        Node* held = Need(i, s.held ? s.held : s.grip, "held node");
-        if (!held || !Follow_Finger(i, held, s.probe, s.probe_offset, s.followers, p)) return false;
+        Node* held = Hold(i, s, p);
+        if (!held) return false;
         Rub_Progress(*s.task, (s.probe ? s.probe.get() : held)->bounding_box());
         if (s.moving) s.moving();
       }
@@ -542,17 +555,9 @@ bool Activity_Frame::Walk_Rub(std::size_t i, const Rub_Step& s, Phase phase, Vec
       Success_Tail(s.success);
       return false;
     }
-    case Phase::ended: {
-      if (!Key_Is(s.key, s.holding)) return false;
-      Node* held = Need(i, s.held ? s.held : s.grip, "held node");
-      if (!held) return false;
-      Release(i, s.key, s.ready);
-      if (s.returned) s.returned();
-      Return_Home(held, s.home.to, s.home.eased, s.home.sound, s.home.hides, s.home.partner.get());
-      Followers_Home(s.followers);
-      if (s.loop) audio.effect_stop(loop);
+    case Phase::ended:
+      if (Let_Go(i, s) && s.loop) audio.effect_stop(loop);
       return false;
-    }
   }
   return false;
 }

@@ -278,6 +278,12 @@ class Activity_Frame : public platform::Layer {
                      const std::vector<Follower>& followers, platform::Vec2 p);
   bool Pick_Followers(std::size_t i, const std::vector<Follower>& followers);
   void Followers_Home(const std::vector<Follower>& followers);
+  template <class Row>
+  platform::Node* Take(std::size_t i, const Row& s, platform::Vec2 p);
+  template <class Row>
+  platform::Node* Hold(std::size_t i, const Row& s, platform::Vec2 p);
+  template <class Row>
+  bool Let_Go(std::size_t i, const Row& s);
   // A pick and a release of a drag or a rub (the re-pick rule; the setters a release armed).
   void Pick(std::size_t i, const Step_Key& key, int ready, int holding);
   void Release(std::size_t i, const Step_Key& key, int ready);

@@ -3,7 +3,7 @@
 // its tab) with a small burst; the done button closes the panel and hands over to the activity.
 // It keeps no state of its own: which tab shows is where its icons stand, and which piece is
 // worn is which worn sprite is visible.
-// The hospital's newborn uses it; the school bag's child will, with its own nodes and values.
+// The hospital's newborn and the school bag's child use it, each with its own nodes and values.
 #pragma once
 
 #include <array>

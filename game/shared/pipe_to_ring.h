@@ -3,7 +3,7 @@
 // the finger, the panel hidden) and placed. The pipe counts as placed when its probe, 80 right of
 // the finger, meets the ring's box. Let go short of the ring, the pipe goes home in 0.5 s and
 // hides, and the panel shows again then; taken again on its way, it stays in the hand.
-// The bathroom uses it, and the baby bath will, each with its own nodes and ready value.
+// The bathroom and the baby bath use it, each with its own nodes and ready value.
 //
 // The owner makes the nodes where its set-up wants them (the makers below), keeps them in a
 // `Pipe_Nodes` member and adds the step row; `placed` is the owner's continuation, which may add

@@ -3,7 +3,7 @@
 // each topping in turn is tapped, its copy dragged onto the bread, where it jumps onto the stack
 // and a check mark shows; last the top bread is dragged on and the popup closes. Each user adds
 // its own opening extras and what follows the top bread through the hooks.
-// The garden uses it, and the school bag's lunch box will.
+// The garden and the school bag's lunch box use it.
 #pragma once
 
 #include <array>

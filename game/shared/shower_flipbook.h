@@ -1,7 +1,7 @@
 // A shower that runs its water once when tapped: the shower picture is pressed down and ten
 // water frames show one at a time, 0.2 s each, from 0.5 s to 2.5 s after the tap. The same ten
 // frames serve every shower of an activity; they are never moved or stopped.
-// The bathroom uses it, and the baby bath will for both of its showers.
+// The bathroom uses it, and the baby bath for both of its showers.
 #pragma once
 
 #include <array>

@@ -2,7 +2,7 @@
 // The blink starts from the owner's scheduled method "SprayShowHide_Method", shortly after the
 // pick-up; stopping it also drops a start that is still pending, so a can let go before its
 // blink began does not blink on at its rest place.
-// The bathroom's wall spray uses it, and the school bag's shoe spray will.
+// The bathroom's wall spray and the school bag's shoe spray use it.
 #pragma once
 
 #include "platform/node.h"

@@ -29,15 +29,6 @@ struct Bath : game_test::Activity_Player {
     touches.clear();
   }
 
-  // The boxes of the nodes the player's touches went down on, with the time from the start.
-  struct Touch {
-    double at;
-    platform::Box box;
-    std::string picture;
-  };
-  std::vector<Touch> touches;
-  void note(Node* n) { touches.push_back({now(), n->bounding_box(), n->picture()}); }
-
   void tap(Node* n) {
     note(n);
     game.tap(n);

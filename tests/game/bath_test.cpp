@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "bath_player.h"
+#include "play_watch.h"
 #include "game/app/globals.h"
 #include "host/run.h"
 #include "platform/audio.h"
@@ -67,21 +68,7 @@ TEST(BathOpening, OnlyTheCrackRingsShowEveryRingTurnsAndTheFirstHintDragsTheTube
 
 // ---- a whole playthrough, watched frame by frame ----
 
-struct Playthrough {
-  using Change = game_test::Step_Change;
-  std::vector<Change> changes;
-  // Each time the hint hand showed, from hidden, and where: the start of its gesture.
-  struct Hint_Start {
-    double at;
-    Vec2 start;
-  };
-  std::vector<Hint_Start> hints;
-  std::vector<Bath::Touch> touches;
-  // The success bursts in the order they were made: point and scale.
-  std::vector<std::pair<Vec2, float>> bursts;
-  std::vector<std::string> scenes;  // the running scene after each stage
-  std::vector<std::string> missing;
-  std::vector<std::string> errors;
+struct Playthrough : Watched_Play {
   int action_var_at_pipe = 0;
   int level_count_after_next = 0;
 };
@@ -94,38 +81,21 @@ const Playthrough& Played() {
     out.scenes.push_back(running_scene());
     if (running_scene() != "Bath_View") return out;
     p.Take_Over();
-    Bath_View* b = p.b;
-    int last = p.step();
-    bool hand_was_shown = false;
-    Engine::get().running_scene()->schedule(
-        "watch",
-        [&out, &last, &hand_was_shown, b, &p](float) {
-          if (b->GenVar != last) {
-            out.changes.push_back({p.now(), last, b->GenVar});
-            last = b->GenVar;
-          }
-          const bool shown = b->Hint_Hand->visible();
-          if (shown && !hand_was_shown) out.hints.push_back({p.now(), b->Hint_Hand->position()});
-          hand_was_shown = shown;
-        },
-        0);
+    Watch(out, p.b, p);
     p.Play_To(Stage::scrubbed);
     p.Place_Pipe();
     out.action_var_at_pipe = Action_Var;
-    for (platform::Node* n : garden_test::bursts(p.h)) out.bursts.push_back({n->position(), n->scale()});
-    out.touches = p.touches;
+    Note_Play(out, p);
     p.wait(4.2);
     out.scenes.push_back(running_scene());
     tap_picture(p.game, "next0.png");
     out.level_count_after_next = level_count;
-    Engine::get().running_scene()->unschedule("watch");
+    Stop_Watch();
     p.wait(0.9);
     out.scenes.push_back(running_scene());
     p.wait(9);
     out.scenes.push_back(running_scene());
-    for (const auto& r : Engine::get().records().of_kind("missing_asset")) out.missing.push_back(r.name);
-    for (const auto& e : events({"log"}))
-      if (!e.args.empty() && e.args[0] == "error") out.errors.push_back(e.name);
+    Note_Leftovers(out);
     level_count = 0;
     which_level = 0;
     return out;
@@ -196,16 +166,7 @@ TEST(BathTables, EachSuccessBurstsWhereItHappened) {
 // Each hint starts where the touch it asks for goes down: on the box of the node the player's
 // next touch takes.
 TEST(BathTables, EachHintStartsOnWhatTheNextTouchTakes) {
-  const Playthrough& played = Played();
-  std::vector<std::string> hinted;
-  for (const auto& h : played.hints) {
-    auto next = std::find_if(played.touches.begin(), played.touches.end(),
-                             [&h](const Bath::Touch& t) { return t.at >= h.at; });
-    ASSERT_NE(next, played.touches.end());
-    SCOPED_TRACE(next->picture);
-    EXPECT_TRUE(next->box.contains(h.start)) << h.start.x << ", " << h.start.y;
-    if (hinted.empty() || hinted.back() != next->picture) hinted.push_back(next->picture);
-  }
+  const std::vector<std::string> hinted = Hinted(Played());
   // One hint for every step that has one, the sticker button's blink among them.
   EXPECT_EQ(hinted, (std::vector<std::string>{"fix_tube_button.png", "sticker_button.png", "panel_sticker_01.png",
                                               "toy_03.png", "dust_broom.png", "shower_button.png",
@@ -237,23 +198,7 @@ TEST(BathPlaythrough, RecordsAGoldenPlaythrough) {
 }
 
 TEST(BathPlaythrough, TheHostScriptPlaysTheBathroomIntoTheBabyBath) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int code = host::host_main({"--no-java", "--trace", HOST_SCRIPTS_DIR "/bath.txt"}, in, out, err);
-  ASSERT_EQ(code, host::kExitDone) << err.str();
-  EXPECT_EQ(err.str(), "");
-  const std::string trace = out.str();
-  EXPECT_EQ(trace.find("\"kind\":\"missing_asset\""), std::string::npos);
-  EXPECT_EQ(trace.find("\"error\""), std::string::npos);
-  const std::size_t bath = trace.find("\"name\":\"Bath_View\"");
-  const std::size_t loading = trace.find("\"name\":\"Loading_AD\"");
-  const std::size_t baby = trace.find("\"name\":\"Baby_Bath_View\"");
-  ASSERT_NE(baby, std::string::npos);
-  EXPECT_LT(bath, loading);
-  EXPECT_LT(loading, baby);
-  level_count = 0;
-  which_level = 0;
-  Action_Var = 0;
+  Expect_Script_Plays("bath", {"Bath_View", "Loading_AD", "Baby_Bath_View"});
 }
 
 }  // namespace

@@ -222,7 +222,10 @@ TEST(Frame, TheEndCelebrationTwiceLeavesTwoBursts) {
   EXPECT_NE(a->Last_Burst, first);
   EXPECT_EQ(bursts[0]->position(), (platform::Vec2{384, 512}));
   EXPECT_EQ(bursts[0]->z(), 5000);
-  const auto played = effects_played(from);
+  // The end's sounds, the activity's own (the teeth clock's ticks) aside.
+  std::vector<std::string> played;
+  for (const std::string& f : effects_played(from))
+    if (f == "particles_sound.mp3" || f == "cheer.mp3" || is_praise(f)) played.push_back(f);
   ASSERT_EQ(played.size(), 6u);  // twice: the burst sound, the cheer and a praise
   EXPECT_EQ(played[0], "particles_sound.mp3");
   EXPECT_EQ(played[1], "cheer.mp3");

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -166,8 +167,16 @@ inline std::size_t open_tile(host::GameRunner& game, int n, bool frame_after_eac
   return before;
 }
 
+// The box of a node the player's touch went down on, with the time from the activity's start.
+struct Touch_Note {
+  double at;
+  platform::Box box;
+  std::string picture;
+};
+
 // What a player of one activity holds: the game and its harness, the clock the activity counts
-// from and the first record of its set-up; and the waits on the virtual clock.
+// from and the first record of its set-up; the waits on the virtual clock; and the nodes its
+// touches went down on.
 struct Activity_Player {
   host::GameRunner game;
   platform::Harness& h;
@@ -186,12 +195,21 @@ struct Activity_Player {
     start = open(game, View::make_scene());
     return running_layer<View>();
   }
-  // The activity running now, counting from now.
+  // The activity running now, counting from now, with no touches noted yet.
   template <class View>
   View* Take() {
     from = mark();
     start = platform::Engine::get().clock();
+    touches.clear();
     return running_layer<View>();
+  }
+
+  std::vector<Touch_Note> touches;
+  void note(platform::Node* n) { touches.push_back({now(), n->bounding_box(), n->picture()}); }
+  // The finger goes down on a node.
+  void take(platform::Node* n) {
+    note(n);
+    h.down(centre(n));
   }
 
   void at(double s) { run_until(game, start, s); }

@@ -684,7 +684,7 @@ namespace {
 //   met sets GenVar 2 and ends the move; germ A's own setter gives GenVar 3 after 0.5 s.
 // - GenVar 10: the sponge rubs the dirt (11 held, 12 done) with a paused loop and foam following.
 // - GenVar 20: the towel rubs the dirt with a loop that plays from the pick, the first sound
-//   before it.
+//   before it; its release stops everything the towel runs.
 class Rows_Activity : public Activity_Frame {
  public:
   static constexpr Step_Var ChickooVar{1};
@@ -731,7 +731,7 @@ class Rows_Activity : public Activity_Frame {
                  .followers = {{.node = &Foam, .offset = {10, 0}, .home = {700, 100}}}},
         Rub_Step{.ready = 20, .grip = &Towel, .holding = 21, .task = &Task, .done = 22,
                  .home = {.to = {700, 300}}, .loop = "towel.mp3", .loop_playing = true,
-                 .first_sound = "crying1.mp3"},
+                 .first_sound = "crying1.mp3", .returned = [this] { Towel->stop_all_actions(); }},
         Own_Step{.moved = [this](Vec2) { moves_walked.push_back(GenVar); }},
     });
     Listen_Frame();
@@ -1003,6 +1003,9 @@ TEST(RubRows, APlayingLoopIsNeitherPausedNorResumedAndTheFirstSoundComesBeforeIt
   from = mark();
   r.h().up(centre(r.a->Dirt));
   EXPECT_EQ(events({"audio"}, from).back().name, "effect_stop");  // the frame kept the loop's id itself
+  // Its own part at the release stops the towel's actions; the way home starts after it.
+  r.game.seconds(0.55);
+  EXPECT_EQ(r.a->Towel->position(), (Vec2{700, 300}));
 }
 
 TEST(Scheduling, AnIndexedMemberKeepsATimerPerIndex) {

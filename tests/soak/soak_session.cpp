@@ -95,6 +95,27 @@ struct Plan {
   int events = 0;          // random events after the prefix
 };
 
+// What a recorded session plays, by its name: "bagpack_recipe3" and "garden_recipe0" are one
+// activity's sessions among others.
+std::string activity_of(const std::string& name) {
+  const std::size_t cut = name.find("_recipe");
+  return cut == std::string::npos ? name : name.substr(0, cut);
+}
+
+// A recorded session: first an activity (or the whole game), each as likely as the others, then
+// one of its sessions. Activities with many recorded sessions get no more branches for it.
+const Playthrough& pick_by_activity(Rng& rng, const std::vector<Playthrough>& known) {
+  std::vector<std::string> activities;
+  for (const Playthrough& p : known)
+    if (std::find(activities.begin(), activities.end(), activity_of(p.name)) == activities.end())
+      activities.push_back(activity_of(p.name));
+  const std::string& chosen = rng.pick(activities);
+  std::vector<const Playthrough*> of_it;
+  for (const Playthrough& p : known)
+    if (activity_of(p.name) == chosen) of_it.push_back(&p);
+  return *rng.pick(of_it);
+}
+
 Plan make_plan(Rng& rng, std::uint64_t seed, const SessionSetup& setup) {
   static const std::vector<std::string> kScreens = {"1080x1920", "720x1280", "768x1024", "1536x2048",
                                                     "640x960",   "2048x1536", "1920x1080", "601x997"};
@@ -105,17 +126,19 @@ Plan make_plan(Rng& rng, std::uint64_t seed, const SessionSetup& setup) {
   const std::string screen = rng.pick(kScreens);
   const auto& known = setup.playthroughs;
   if (known && !known->empty() && rng.chance(0.4)) {
-    plan.branch = &rng.pick(*known);
+    plan.branch = &pick_by_activity(rng, *known);
     for (const std::string& o : plan.branch->options)
       if (o != "--no-java") plan.options.push_back(o);  // the recorded seed draws the recorded play
     plan.options.insert(plan.options.end(), {"--screen", screen});
     if (!java) plan.options.push_back("--no-java");
-    // Mostly late branches, so the endings, the next button and the loading screen get soaked.
+    // Mostly late branches, so the endings, the next button and the loading screen get soaked:
+    // a recorded session ends with the wait for the next button, its tap (down, up) and the wait
+    // for the next scene, so a cut among its last four commands mostly leaves the activity by it.
     const auto n = static_cast<long>(plan.branch->commands.size());
     const double r = rng.real(0, 1);
-    plan.prefix = static_cast<std::size_t>(r < 0.35  ? rng.between(0, n)
-                                           : r < 0.7 ? rng.between(n * 3 / 4, n)
-                                                     : rng.between(std::max(0L, n - 12), n));
+    plan.prefix = static_cast<std::size_t>(r < 0.3    ? rng.between(0, n)
+                                           : r < 0.65 ? rng.between(n * 3 / 4, n)
+                                                      : rng.between(std::max(0L, n - 4), n));
     plan.events = static_cast<int>(rng.between(10, 80));
     return plan;
   }

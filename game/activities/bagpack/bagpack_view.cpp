@@ -233,19 +233,24 @@ void BagPack_View::Make_Steps() {
       // Dressing.
       Tap_Step{.ready = 5000, .target = &Skip_Button, .busy = 0, .sound = kWoodClick, .success = {.hint = 1},
                .then = own(&BagPack_View::Skip_Story), .ends_touch = true},
-      Tap_Step{.ready = 0, .target = &Wardrobe, .busy = 1, .success = {.hint = 2}, .then = own(&BagPack_View::Open_Wardrobe)},
+      Tap_Step{.ready = 0, .target = &Wardrobe, .busy = 1, .success = {.hint = 2, .tool_back = 0.01f, .tool_come = 1},
+               .then = own(&BagPack_View::Open_Wardrobe)},
       Tap_Step{.ready = 2, .target = &Popup_Dress, .busy = 3, .sound = kWoodClick, .success = {.hint = 1},
                .then = own(&BagPack_View::Take_Dress)},
-      Tap_Step{.ready = 4, .target = &Popup_Shoes, .busy = 5, .sound = kWoodClick, .success = {.hint = 3},
+      Tap_Step{.ready = 4, .target = &Popup_Shoes, .busy = 5, .sound = kWoodClick,
+               .success = {.hint = 3, .tool_back = 0.01f, .tool_come = 2},
                .then = own(&BagPack_View::Take_Shoes)},
       Drag_Step{.ready = 5, .grip = &Dress_Card, .holding = 6, .target = &Body_Zone, .landed = 7,
-                .home = {kDressCardHome}, .success = {.hint = 2}, .landed_then = own(&BagPack_View::Dress_On)},
+                .home = {kDressCardHome}, .success = {.etc = 1, .hint = 2}, .landed_then = own(&BagPack_View::Dress_On)},
       Drag_Step{.ready = 8, .grip = &Shoes_Card, .holding = 9, .target = &Feet_Zone, .landed = 10,
-                .home = {kShoesCardHome}, .success = {.hint = 3}, .landed_then = own(&BagPack_View::Shoes_On)},
+                .home = {kShoesCardHome}, .success = {.etc = 1, .hint = 3}, .landed_then = own(&BagPack_View::Shoes_On)},
       // Packing.
-      Tap_Step{.ready = 11, .target = &Wardrobe, .busy = 12, .success = {.hint = 1}, .then = own(&BagPack_View::Reopen_Wardrobe)},
-      Tap_Step{.ready = 13, .target = &Popup_Bag, .busy = 14, .success = {.hint = 2}, .then = own(&BagPack_View::Take_Bag)},
-      Tap_Step{.ready = 15, .target = &Cabinet_Doors[0], .busy = 16, .sound = kWoodClick, .success = {.hint = 1},
+      Tap_Step{.ready = 11, .target = &Wardrobe, .busy = 12, .success = {.hint = 1, .tool_come = 0.01f},
+               .then = own(&BagPack_View::Reopen_Wardrobe)},
+      Tap_Step{.ready = 13, .target = &Popup_Bag, .busy = 14, .success = {.hint = 2, .tool_back = 0.01f, .tool_come = 1},
+               .then = own(&BagPack_View::Take_Bag)},
+      Tap_Step{.ready = 15, .target = &Cabinet_Doors[0], .busy = 16, .sound = kWoodClick,
+               .success = {.hint = 1, .tool_back = 0.01f, .tool_come = 1},
                .then = own(&BagPack_View::Open_Cabinet)},
       Drag_Step{.ready = 0, .grip = &Purse, .holding = 1, .target = &Bag_Zone, .landed = 2, .home = {kPurseHome},
                 .land_sound = nullptr, .picked = [this] { Hold_Hopping(&BagPack_View::TrashScale_1, Purse, Key); },
@@ -258,7 +263,8 @@ void BagPack_View::Make_Steps() {
                 .returned = [this] { Hop_Again(&BagPack_View::TrashScale_2); },
                 .key = {&Key_Flag, 21}, .ends_touch = true},
       Own_Step{.moved = [this](Vec2) { Both_In_The_Bag(); }},
-      Tap_Step{.ready = 23, .target = &Wardrobe, .busy = 24, .success = {.hint = 2}, .then = own(&BagPack_View::Open_For_The_Mat)},
+      Tap_Step{.ready = 23, .target = &Wardrobe, .busy = 24, .success = {.hint = 2, .tool_back = 0.01f, .tool_come = 1},
+               .then = own(&BagPack_View::Open_For_The_Mat)},
       Drag_Step{.ready = 25, .grip = &Yoga_Mat, .holding = 26, .target = &Bag_Zone, .landed = 27, .home = {kMatHome},
                 .land_sound = nullptr, .success = {.hint = 3.5f}, .picked = [this] { Yoga_Mat->set_z(5); },
                 .landed_then = into_bag(&BagPack_View::Yoga_Mat, &BagPack_View::Mat_Packed),
@@ -290,8 +296,6 @@ void BagPack_View::Open_Wardrobe() {
   Wardrobe_Dim->run(After(1, act::show()));
   Wardrobe_Popup->run(After(1, act::scale_to(1, 1)));
   Mom_Skeleton->run(act::move_by(1, DP(-500, 0)));
-  Schedule(Effect_Method::ToolBack_Sound, 0.01f);
-  Schedule(Effect_Method::ToolCome_Sound, 1);
 }
 
 void BagPack_View::Take_Dress() {
@@ -306,15 +310,12 @@ void BagPack_View::Take_Shoes() {
   Mom_Skeleton->run(After(2, act::move_by(1, DP(500, 0))));
   for (Sprite* s : {Side_Panel, Dress_Card, Shoes_Card}) s->run(After(2, act::move_by(1, DP(-500, 0))));
   Schedule(&Activity_Frame::rendomsound, 0.01f);
-  Schedule(Effect_Method::ToolBack_Sound, 0.01f);
-  Schedule(Effect_Method::ToolCome_Sound, 2);
 }
 
 void BagPack_View::Dress_On() {
   Dress_Card->run(act::sequence(act::jump_to(1, DP(117.599304f, 635.49292f), 100, 1), act::hide()));
   Body_Zone->set_position(DP(2000, 2000));
   Schedule(&BagPack_View::Cloths_Animation, 1);
-  Schedule(&Activity_Frame::Etc_Method, 1);
 }
 
 void BagPack_View::Shoes_On() {
@@ -323,13 +324,11 @@ void BagPack_View::Shoes_On() {
   Mom_Skeleton->run(After(2, act::move_by(1, DP(-500, 0))));
   Side_Panel->run(After(2, act::move_by(1, DP(500, 0))));
   Schedule(&BagPack_View::Shoes_Animation, 1);
-  Schedule(&Activity_Frame::Etc_Method, 1);
 }
 
 void BagPack_View::Reopen_Wardrobe() {
   Wardrobe_Dim->set_visible(true);
   Wardrobe_Popup->run(act::scale_to(1, 1));
-  Schedule(Effect_Method::ToolCome_Sound, 0.01f);
 }
 
 void BagPack_View::Take_Bag() {
@@ -338,8 +337,6 @@ void BagPack_View::Take_Bag() {
   Wardrobe_Dim->run(After(1, act::hide()));
   Hand_Bag->run(After(1, act::move_by(1, DP(-500, 0))));
   Schedule(&Activity_Frame::rendomsound, 0.01f);
-  Schedule(Effect_Method::ToolBack_Sound, 0.01f);
-  Schedule(Effect_Method::ToolCome_Sound, 1);
 }
 
 void BagPack_View::Open_Cabinet() {
@@ -347,8 +344,6 @@ void BagPack_View::Open_Cabinet() {
   for (Sprite* s : {Cabinet_Open, Purse, Key}) s->set_visible(true);
   TrashScale_1(0);
   TrashScale_2(0);
-  Schedule(Effect_Method::ToolBack_Sound, 0.01f);
-  Schedule(Effect_Method::ToolCome_Sound, 1);
 }
 
 // The purse and the key hop until one is taken; a hop due after a let-go would start in the hand.
@@ -372,8 +367,7 @@ void BagPack_View::Both_In_The_Bag() {
   Cabinet_Doors[0]->set_visible(true);
   Mom_Skeleton->run(After(1, act::move_by(1, DP(500, 0))));
   Bubble.Show_Wish(0, 2);
-  Stop_Hint();
-  Hint_After(2);
+  Success_Tail({.hint = 2});
 }
 
 void BagPack_View::Open_For_The_Mat() {
@@ -382,8 +376,6 @@ void BagPack_View::Open_For_The_Mat() {
   Mom_Skeleton->run(act::move_by(1, DP(-500, 0)));
   Bubble.Take_Away(0);
   Hand_Bag->set_z(2);
-  Schedule(Effect_Method::ToolBack_Sound, 0.01f);
-  Schedule(Effect_Method::ToolCome_Sound, 1);
 }
 
 void BagPack_View::Mat_Packed() {

@@ -15,7 +15,6 @@ using namespace bath;
 
 namespace {
 
-
 // A finished tool: home in 1 s, then hidden.
 void Done_Hidden(Node* tool, Vec2 home) { tool->run(act::sequence(act::move_to(1, DP(home)), act::hide())); }
 

@@ -21,7 +21,7 @@ Act Move_To(float seconds, Vec2 design) { return act::move_to(seconds, Design_Po
 void Pour(std::array<Sprite*, 9>& frames, Sprite* pool, Sprite* open_hand, Sprite* oily_hand, Vec2 bottle_home) {
   frames[0]->run(
       act::sequence(act::jump_to(1, Design_Point(kPourPlace.x, kPourPlace.y), 150, 1), act::delay(0.25f), act::hide()));
-  for (int k = 2; k <= 8; ++k) frames[k - 1]->run(Flash(1.25f + 0.25f * static_cast<float>(k - 2), 0.25f));
+  Flip_Book{{frames.begin() + 1, frames.begin() + 8}}.Run(1.25f, 0.25f);
   frames[8]->run(act::sequence(act::delay(3), act::show(), act::delay(0.25f), Move_To(1, bottle_home), act::hide()));
   pool->run(After(1, act::scale_to(2.25f, 1, 1)));
   open_hand->run(After(4.25f, act::hide()));

@@ -10,7 +10,6 @@ using namespace platform;
 using namespace garden;
 
 void Garden_View::Trash_Done() {
-  Step_To(1);
   const Act leave = act::sequence(act::delay(1), act::ease_back_in(act::move_by(1, Design_Point(800, 0))));
   Dustbin_Back->run(leave);
   Dustbin_Top->run(leave);
@@ -18,9 +17,7 @@ void Garden_View::Trash_Done() {
   Broom_Lying->run(act::sequence(act::delay(2), act::move_by(1, Design_Point(-800, 0))));
   for (Sprite* hand : Sweep_Hands) hand->run(act::sequence(act::delay(3), act::show()));
   Bar_Slide_In(Progress_Back, 1);
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(3);
+  Succeed(1, {.etc = 1, .hint = 3});
 }
 
 // The broom taken (the frame shows the held one and hides the lying one, starts the paused
@@ -60,7 +57,6 @@ void Garden_View::Unroll_Mat(int tap) {
   Schedule(Effect_Method::ThrowTrash_Sound, 0.01f);
   if (tap == 2) {
     Basket->run(act::sequence(act::delay(1), act::move_by(1, Design_Point(-800, 0))));
-    Schedule(&Activity_Frame::Etc_Method, 0.5f);
   } else {
     Schedule(&Activity_Frame::rendomsound, 0.01f);
   }

@@ -21,7 +21,7 @@ void Garden_View::Sandwich_Served() {
   Bubble.Show_Wish(Wish_Juice, 10.5f);
   Dim_Back->run(After(3, act::hide()));
   Schedule(Effect_Method::Eating_Sound, 3);
-  for (int k = 1; k <= 5; ++k) Eating_Frames[k - 1]->run(Flash(2.5f + 0.5f * k, 0.5f));
+  Flip_Book{{Eating_Frames.begin(), Eating_Frames.end()}}.Run(3, 0.5f);
   Schedule(&Garden_View::Yoga_Animation, 5.5f);
   Schedule_Repeat(Effect_Method::Breath_Sound, 2.5f, 1, 5.5f);
   Schedule(&Garden_View::Normal_Animation, 10.5f);
@@ -60,7 +60,6 @@ void Garden_View::Drink_Juice() {
   Schedule(Effect_Method::Drinking_Sound, 1);
   Schedule(&Garden_View::Yoga_Animation, 3);
   Schedule_Repeat(Effect_Method::Breath_Sound, 2.5f, 1, 3);
-  Schedule(&Activity_Frame::Etc_Method, 4);
   Schedule(&Garden_View::Pain_Animation, 8);
   Music_Notes->run(After(8, act::hide()));
   Schedule(&Garden_View::STOP_SleepingMusic_Var_Method, 8);
@@ -74,13 +73,11 @@ void Garden_View::Open_Phone() {
   Phone_Screen->set_visible(true);
   for (Sprite* key : Phone_Keys) key->run(act::scale_to(1, 1));
   for (Sprite* shadow : Number_Shadows) shadow->run(act::scale_to(1, 1));
-  Schedule(&Activity_Frame::Etc_Method, 0.5f);
 }
 
 void Garden_View::Dial(int digit) {
   Shadow_Numbers[digit]->set_visible(true);
   Number_Shadows[digit]->set_visible(false);
-  Schedule(&Activity_Frame::Etc_Method, 0.5f);
 }
 
 void Garden_View::Call_The_Ambulance() {

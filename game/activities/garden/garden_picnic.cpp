@@ -22,7 +22,6 @@ void Garden_View::Place_Picnic_Item(std::size_t n) {
   } else {
     Arrow_Button->run(act::sequence(act::delay(1), act::move_by(1, Design_Point(-500, 0))));
   }
-  Schedule(&Activity_Frame::Etc_Method, 1);
 }
 
 void Garden_View::Call_The_Mother() {
@@ -33,5 +32,4 @@ void Garden_View::Call_The_Mother() {
   Schedule(Effect_Method::ToolCome_Sound, 1);
   Bubble.Show_Wish(Wish_Water, 1);
   Glass_Frames[0]->run(act::sequence(act::delay(1), act::move_by(1, Design_Point(500, 0))));
-  Schedule(&Activity_Frame::Etc_Method, 0.5f);
 }

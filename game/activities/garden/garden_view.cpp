@@ -236,34 +236,37 @@ void Garden_View::Make_Steps() {
                .probe_offset = {0, -250}},
       Tap_Step{.ready = 5, .target = &Mat_Frames[0], .busy = 6, .success = {.hint = 1}, .then = [this] { Unroll_Mat(0); }},
       Tap_Step{.ready = 7, .target = &Mat_Frames[1], .busy = 8, .success = {.hint = 1}, .then = [this] { Unroll_Mat(1); }},
-      Tap_Step{.ready = 9, .target = &Mat_Frames[3], .busy = 10, .success = {.hint = 2}, .then = [this] { Unroll_Mat(2); }},
+      Tap_Step{.ready = 9, .target = &Mat_Frames[3], .busy = 10, .success = {.etc = 0.5f, .hint = 2},
+               .then = [this] { Unroll_Mat(2); }},
   });
   // The picnic.
   for (std::size_t n = 0; n < std::size(kPicnic); ++n) {
     const Picnic_Row& row = kPicnic[n];
     Sprite** ghost = &(this->*row.ghost);
     Add_Steps({Drag_Step{.ready = row.tap, .grip = &(this->*row.item), .holding = row.tap + 1, .target = ghost,
-                         .landed = row.tap + 2, .home = {kPicnicSpot}, .success = {.hint = 2},
+                         .landed = row.tap + 2, .home = {kPicnicSpot}, .success = {.etc = 1, .hint = 2},
                          .picked = [ghost] { (*ghost)->set_visible(true); },
                          .landed_then = [this, n] { Place_Picnic_Item(n); },
                          .returned = [ghost] { (*ghost)->set_visible(false); }}});
   }
   Add_Steps({
-      Tap_Step{.ready = 25, .target = &Arrow_Button, .busy = 26, .success = {.hint = 2}, .then = own(&Garden_View::Call_The_Mother)},
+      Tap_Step{.ready = 25, .target = &Arrow_Button, .busy = 26, .success = {.etc = 0.5f, .hint = 2},
+               .then = own(&Garden_View::Call_The_Mother)},
       // Water, radio and headphones.
       Drag_Step{.ready = 27, .grip = &Water_Bottle, .holding = 28, .target = &Glass_Frames[0], .landed = 29,
-                .home = {kBottlePlace}, .success = {.hint = 4.3f},
+                .home = {kBottlePlace}, .success = {.etc = 2.8f, .hint = 4.3f},
                 .picked = [this] {
                   Water_Bottle->set_z(6);
                   for (Sprite* f : Bottle_Pour_Frames) f->set_z(6);
                 },
                 .landed_then = own(&Garden_View::Pour_Water)},
       Drag_Step{.ready = 30, .grip = &Glass_Frames[7], .holding = 31, .target = &Drink_Frames[0], .landed = 32,
-                .home = {kFullGlass}, .success = {.hint = 9}, .picked = [this] { Glass_Frames[7]->set_z(7); },
+                .home = {kFullGlass}, .success = {.etc = 2.5f, .hint = 9, .tool_back = 3.5f}, .picked = [this] { Glass_Frames[7]->set_z(7); },
                 .landed_then = own(&Garden_View::Drink_Water)},
-      Tap_Step{.ready = 33, .target = &Radio, .busy = 34, .success = {.hint = 6}, .then = own(&Garden_View::Play_Radio)},
+      Tap_Step{.ready = 33, .target = &Radio, .busy = 34, .success = {.etc = 6, .hint = 6}, .then = own(&Garden_View::Play_Radio)},
       Drag_Step{.ready = 35, .grip = &Headphones, .holding = 36, .target = &Head_Zone, .landed = 37,
-                .home = {kHeadphonesPlace, false, true, &Headphones}, .held = &Headphones_On, .success = {.hint = 6},
+                .home = {kHeadphonesPlace, false, true, &Headphones}, .held = &Headphones_On,
+                .success = {.etc = 1.5f, .hint = 6},
                 .picked = [this] { Headphones_On->set_z(8); }, .landed_then = own(&Garden_View::Headphones_On_Head)},
   });
   // The sandwich, the juice and the call.
@@ -272,14 +275,16 @@ void Garden_View::Make_Steps() {
   Add_Steps(Mixer.Steps());
   Add_Steps({
       Drag_Step{.ready = 69, .grip = &Juice_Bottle, .holding = 70, .target = &Mouth_Zone, .landed = 71,
-                .home = {kJuiceBoxPlace}, .success = {.hint = 8}, .picked = [this] { Juice_Bottle->set_z(16); },
+                .home = {kJuiceBoxPlace}, .success = {.etc = 4, .hint = 8}, .picked = [this] { Juice_Bottle->set_z(16); },
                 .landed_then = own(&Garden_View::Drink_Juice)},
-      Tap_Step{.ready = 72, .target = &Mobile, .busy = 73, .success = {.hint = 1}, .then = own(&Garden_View::Open_Phone)},
+      Tap_Step{.ready = 72, .target = &Mobile, .busy = 73, .success = {.etc = 0.5f, .hint = 1},
+               .then = own(&Garden_View::Open_Phone)},
   });
   // Key 9 into digit places 1 to 3, then the call key.
   for (int digit = 0; digit < 3; ++digit)
     Add_Steps({Tap_Step{.ready = 74 + 2 * digit, .target = &Phone_Keys[8], .busy = 75 + 2 * digit,
-                        .sound = "Dial_Number.mp3", .success = {.hint = 1}, .then = [this, digit] { Dial(digit); }}});
+                        .sound = "Dial_Number.mp3", .success = {.etc = 0.5f, .hint = 1},
+                        .then = [this, digit] { Dial(digit); }}});
   Add_Steps({Tap_Step{.ready = 80, .target = &Phone_Keys[11], .busy = 81, .sound = "Dial_Number.mp3", .success = {.hint = 8},
                       .then = own(&Garden_View::Call_The_Ambulance)}});
 }

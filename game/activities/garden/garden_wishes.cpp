@@ -14,25 +14,22 @@ void Garden_View::Pour_Water() {
   Water_Bottle->run(act::sequence(act::jump_to(1, Design_Point(425.999146f, 334.422638f), 150, 1), act::hide(),
                                   act::delay(1.8f), act::show(), act::delay(0.5f),
                                   act::move_to(1, Design_Point(kBottlePlace.x, kBottlePlace.y))));
-  for (int k = 1; k <= 9; ++k) Bottle_Pour_Frames[k - 1]->run(Flash(1 + 0.2f * (k - 1), 0.2f));
-  for (int k = 1; k <= 7; ++k) Glass_Frames[k - 1]->run(Flash(1 + 0.2f * (k - 1), 0.2f));
+  Flip_Book{{Bottle_Pour_Frames.begin(), Bottle_Pour_Frames.end()}}.Run(1, 0.2f);
+  Flip_Book{{Glass_Frames.begin(), Glass_Frames.begin() + 7}}.Run(1, 0.2f);
   Glass_Frames[7]->run(act::sequence(act::delay(2.4f), act::show(), act::delay(0.2f)));
   Schedule(Effect_Method::WaterPouring_Sound, 1);
-  Schedule(&Activity_Frame::Etc_Method, 2.8f);
 }
 
 void Garden_View::Drink_Water() {
   Bubble.Pass(Wish_Water, Wish_Radio, 0, 9);
   Glass_Frames[7]->run(act::sequence(act::jump_to(1, Design_Point(394.799194f, 679.661865f), 150, 1), act::hide()));
-  for (int k = 1; k <= 7; ++k) Drink_Frames[k - 1]->run(Flash(1 + 0.2f * (k - 1), 0.2f));
+  Flip_Book{{Drink_Frames.begin(), Drink_Frames.begin() + 7}}.Run(1, 0.2f);
   Drink_Frames[7]->run(act::sequence(act::delay(2.4f), act::show(), act::delay(0.5f),
                                      act::move_by(1, Design_Point(-500, 0))));
   Schedule(Effect_Method::Drinking_Sound, 1);
-  Schedule(Effect_Method::ToolBack_Sound, 3.5f);
   Schedule(&Garden_View::Yoga_Animation, 4);
   Schedule_Repeat(Effect_Method::Breath_Sound, 2.5f, 1, 4);
   Schedule(&Garden_View::Normal_Animation, 9);
-  Schedule(&Activity_Frame::Etc_Method, 2.5f);
 }
 
 void Garden_View::Play_Radio() {
@@ -45,7 +42,6 @@ void Garden_View::Play_Radio() {
   Radio->run(act::sequence(bounce(0.9f, 1.1f), bounce(1.1f, 0.9f), bounce(0.9f, 1.1f), to(0.01f, 1, 1),
                            bounce(0.9f, 1.1f), bounce(1.1f, 0.9f), bounce(0.9f, 1.1f), to(0.01f, 1, 1)));
   Music_Notes->run(act::sequence(act::show(), act::delay(6), act::hide()));
-  Schedule(&Activity_Frame::Etc_Method, 6);
 }
 
 void Garden_View::Headphones_On_Head() {
@@ -57,5 +53,4 @@ void Garden_View::Headphones_On_Head() {
   Schedule_Repeat(Effect_Method::Breath_Sound, 2.5f, 1, 1);
   Schedule(&Garden_View::SleepingMusic_Var_Method, 1);
   Schedule(&Garden_View::Normal_Animation, 6);
-  Schedule(&Activity_Frame::Etc_Method, 1.5f);
 }

@@ -21,17 +21,13 @@ constexpr Vec2 kTowelHome{567.599121f, 52.281921f};
 
 // The injection's success: the syringe, the curtains, the cry, and the weighing room.
 void Surgery_View::Birth() {
-  Stop_Hint();
   Injection_Frames[0]->run(
       act::sequence(act::jump_to(1, DP({623.999023f, 594.028137f}), 50, 1), act::delay(0.2f), act::hide()));
   Schedule(Effect_Method::Injection_Sound, 1);
-  for (int k = 2; k <= 4; ++k)
-    Injection_Frames[k - 1]->run(
-        act::sequence(act::delay(1.2f + 0.2f * (k - 2)), act::show(), act::delay(0.2f), act::hide()));
+  Flip_Book{{Injection_Frames.begin() + 1, Injection_Frames.begin() + 4}}.Run(1.2f, 0.2f);
   Injection_Frames[4]->run(act::sequence(act::delay(1.8f), act::show(), act::delay(0.2f),
                                          act::move_to(1, DP({359.999207f, 82.929787f})), act::hide()));
   Face({"1", "4", "1", "3"}, 2);
-  Schedule(&Activity_Frame::Etc_Method, 2);
   for (Sprite* s : {Injection_Panel, Tool_Tray}) s->run(After(3, act::move_by(1, DP({0, -500}))));
   Curtains[0]->run(act::sequence(act::delay(4), act::move_by(1, DP({0, -500})), act::delay(5),
                                  act::move_by(1, DP({0, 500}))));
@@ -46,8 +42,6 @@ void Surgery_View::Birth() {
   for (Sprite* s : Mother_Eyebrows) s->run(After(9, act::hide()));
   for (Sprite* s : {Weight_Room_Bg, Baby_Swaddled}) s->run(After(9, act::show()));
   Schedule(&Surgery_View::Baby_Story, 11);
-  Hint_After(14);
-  Schedule(Effect_Method::ToolCome_Sound, 16);
   for (Sprite* s : Weight_Machine) s->stop_all_actions();
   for (Sprite* s : {Weight_Machine[0], Weight_Machine[1], Weight_Machine[2], Machine_Dust})
     s->run(After(16, act::move_by(1, DP({800, 0}))));
@@ -79,9 +73,7 @@ void Surgery_View::Skip(Vec2 p) {
   }
   Machine_Dust->stop_all_actions();
   Machine_Dust->run(act::move_to(1, DP(kMachineIn[0])));
-  Schedule(Effect_Method::ToolCome_Sound, 0.01f);
-  Stop_Hint();
-  Hint_After(1.5f);
+  Success_Tail({.hint = 1.5f, .tool_come = 0.01f});
 }
 
 // The tap on the dusty machine opens its close-up with the three tools.
@@ -103,15 +95,15 @@ void Surgery_View::Blower_Complete() {
   Tool_Checks[0]->run(After(1, act::show()));
 }
 
-// The bottle meets the machine: two drops of liquid, then the bottle flies home.
+// The bottle meets the machine: it tips twice, the pouring frame and the upright one taking turns
+// from 1 s, two drops of liquid fall, then the bottle flies home upright.
 void Surgery_View::Pour() {
   const Vec2 over{335.999207f, 588.61969f};
-  Liquid_Frames[0]->run(act::sequence(act::jump_to(1, DP(over), 50, 1), act::hide(), act::delay(0.5f), act::show(),
-                                      act::delay(0.5f), act::hide(), act::delay(0.5f), act::show(),
+  Liquid_Frames[0]->run(act::sequence(act::jump_to(1, DP(over), 50, 1), act::hide(), act::delay(1.5f),
                                       act::move_to(1, DP(kBottleHome)), act::hide()));
-  Liquid_Frames[1]->run(act::sequence(act::jump_to(1, DP(over), 50, 1), act::show(), act::delay(0.5f), act::hide(),
-                                      act::delay(0.5f), act::show(), act::delay(0.5f), act::hide(),
-                                      act::move_to(1, DP(kBottleHome)), act::hide()));
+  Liquid_Frames[1]->run(
+      act::sequence(act::jump_to(1, DP(over), 50, 1), act::delay(1.5f), act::move_to(1, DP(kBottleHome)), act::hide()));
+  Flip_Book{{Liquid_Frames[1], Liquid_Frames[0]}}.Run(1, 0.5f, 2, false);
   Liquid_Drop->run(act::sequence(act::delay(1), act::show(), act::move_by(0.9f, DP({0, -100})), act::hide(),
                                  act::move_by(0.1f, DP({0, 100})), act::show(), act::move_by(0.9f, DP({0, -100})),
                                  act::hide()));
@@ -120,9 +112,6 @@ void Surgery_View::Pour() {
   Tool_Checks[1]->run(After(3.5f, act::show()));
   Bar_Slide_In(Progress_Back, 2.5f);
   Schedule_Repeat(Effect_Method::Cream_Sound, 1, 1, 1);
-  Schedule(&Activity_Frame::Etc_Method, 2);
-  Stop_Hint();
-  Hint_After(3.5f);
 }
 
 // The towel's completion: the machine is clean and the baby is weighed, a night passes and the
@@ -149,7 +138,6 @@ void Surgery_View::Weighing() {
     s->run(act::sequence(act::delay(4), act::scale_to(1, Design_Scale()), act::delay(1), act::scale_to(1, 0)));
   Schedule(&Activity_Frame::View_End_Method, 5);
   Schedule_Repeat(Effect_Method::PopupOpen_Sound, 5, platform::kForever, 5);
-  Schedule(Effect_Method::ToolBack_Sound, 7);
   Night_Bgs[0]->run(act::sequence(act::delay(8), act::fade_in(1), act::fade_out(1)));
   Night_Bgs[1]->run(act::sequence(act::delay(10), act::fade_in(1), act::fade_out(1)));
   Baby_Swaddled->run(After(12, act::hide()));

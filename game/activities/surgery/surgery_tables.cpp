@@ -46,10 +46,10 @@ const SetterCase kSetters[7] = {
 };
 
 const Work_Row kWork[4] = {
-    {{539.999084f, 830.197021f}, 3.5f, 4.5f, 6.5f, 7.5f, 5.5f, 7.5f},  // thermometer
-    {{398.39917f, 475.943695f}, 2, 3, 5, 6, 4, 6},                     // stethoscope
-    {{355.199188f, 738.253418f}, 4, 5, 7, 8, 5, 8},                    // oxygen mask
-    {{653.999023f, 868.957581f}, 8, 9, 11, 12, -1, 12},                // glucose drip
+    {{539.999084f, 830.197021f}, 3.5f, 4.5f, 6.5f, 7.5f, {.etc = 5.5f, .hint = 7.5f}},  // thermometer
+    {{398.39917f, 475.943695f}, 2, 3, 5, 6, {.etc = 4, .hint = 6}},                     // stethoscope
+    {{355.199188f, 738.253418f}, 4, 5, 7, 8, {.etc = 5, .hint = 8}},                    // oxygen mask
+    {{653.999023f, 868.957581f}, 8, 9, 11, 12, {.hint = 12, .tool_back = 10, .tool_come = 11}},  // glucose drip
 };
 
 const Sticker_Row kStickers[6] = {

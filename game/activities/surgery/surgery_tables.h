@@ -44,7 +44,7 @@ struct Tool {
   int work = -1;  // a row of kWork, for the first four tools
   // The tool's own part after its drop or its completed rub.
   void (Surgery_View::*then)() = nullptr;
-  Success success{};  // of a rubbed tool, after its own part
+  Success success{};  // after the drop or the completed rub and the tool's own part
   std::vector<Follower> followers{};
   bool panel_hides = true;
   // A rubbed tool's looping sound from the pick to the release or the end of its task, and the
@@ -65,8 +65,7 @@ struct Work_Row {
   float face;         // the face turns to kFaceAtWork
   float next_panel;   // the next tool's panel slides up
   float next_ring;    // the next tool's ring shows
-  float etc;          // Etc_Method; negative: none
-  float hint;
+  Success success;
 };
 extern const Work_Row kWork[4];
 

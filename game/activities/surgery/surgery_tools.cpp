@@ -35,10 +35,10 @@ void Surgery_View::Add_Rows() {
        .target = &Glucose_Ring, .probe = &Glucose_Probe, .pick_face = kLookUp, .work = 3},
       {.ready = 8, .held = 9, .landed = 10, .panel = &Cuff_Panel, .use = &Cuff_Frames[0], .home = kCuffHome,
        .target = &Cuff_Ring, .probe = &Cuff_Probe, .probe_offset = {60, 55}, .pick_face = kLookUp,
-       .then = &S::Cuff_Landed, .followers = {{.node = &Cuff_Frames[1], .offset = {-50, -55}, .home = kCuffBulbHome}}},
+       .then = &S::Cuff_Landed, .success = {.etc = 1, .hint = 2}, .followers = {{.node = &Cuff_Frames[1], .offset = {-50, -55}, .home = kCuffBulbHome}}},
       {.ready = 16, .held = 17, .landed = 18, .panel = &Tube_Panel, .use = &Tube_Use, .home = {381.599182f, 102.760773f},
        .target = &Steth_Ring, .probe = &Tube_Probe, .probe_offset = {-70, 35}, .pick_face = {"1", "", "2", "1"},
-       .then = &S::Tube_Landed},
+       .then = &S::Tube_Landed, .success = {.etc = 2, .hint = 5}},
       {.ready = 18, .held = 19, .landed = 20, .panel = &Sono_Panel, .use = &Sono_Use, .home = {395.999176f, 91.042458f},
        .rub = &Sono_Task, .probe = &Sono_Probe, .pick_face = {"1", "", "2", ""}, .then = &S::Sono_Complete,
        .success = {.hint = 6, .tool_back = 4, .tool_come = 5}, .loop = "rubbing_cream.mp3", .loop_id = &Sono_Sound_Id},
@@ -49,16 +49,19 @@ void Surgery_View::Add_Rows() {
        .loop_id = &Tissue_Sound_Id},
       {.ready = 22, .held = 23, .landed = 24, .panel = &Injection_Panel, .use = &Injection_Frames[0],
        .home = {359.999207f, 82.929787f}, .target = &Injection_Mark, .probe = &Injection_Probe,
-       .probe_offset = {-55, -70}, .pick_face = {"4", "2", "3", "1"}, .then = &S::Birth},
+       .probe_offset = {-55, -70}, .pick_face = {"4", "2", "3", "1"}, .then = &S::Birth,
+       .success = {.etc = 2, .hint = 14, .tool_come = 16}},
       // The weighing machine's tools.
       {.ready = 30, .held = 31, .landed = 32, .panel = &Blower_Panel, .use = &Blower_Use, .home = {195.599289f, 51.380531f},
        .rub = &Blower_Task, .probe = &Blower_Probe, .probe_offset = {210, 55}, .then = &S::Blower_Complete,
        .success = {.hint = 1}, .loop = "washing-machine-3.mp3", .loop_playing = true, .loop_id = &Blower_Sound_Id,
        .picked = &S::Dryer_On, .moving = &S::Dryer_Follows, .returned = &S::Dryer_Off},
       {.ready = 33, .held = 5000, .landed = 5001, .panel = &Liquid_Panel, .use = &Liquid_Frames[0],
-       .home = {388.799164f, 53.183361f}, .target = &Liquid_Zone, .then = &S::Pour, .moving = &S::Pour_Frame_Follows},
+       .home = {388.799164f, 53.183361f}, .target = &Liquid_Zone, .then = &S::Pour,
+       .success = {.etc = 2, .hint = 3.5f}, .moving = &S::Pour_Frame_Follows},
       {.ready = 34, .held = 35, .landed = 36, .panel = &Towel_Panel, .use = &Towel_Use, .home = {567.599121f, 52.281921f},
-       .rub = &Towel_Task, .probe = &Towel_Probe, .then = &S::Weighing, .loop = "towel.mp3",
+       .rub = &Towel_Task, .probe = &Towel_Probe, .then = &S::Weighing,
+       .success = {.tool_back = 7}, .loop = "towel.mp3",
        .loop_id = &Towel_Sound_Id},
   };
   Sono_Task.bar = Sono_Bar;
@@ -89,23 +92,24 @@ void Surgery_View::Add_Rows() {
                       .success = t.success,
                       .probe = t.probe, .probe_offset = t.probe_offset, .followers = t.followers};
     return Drag_Step{.ready = t.ready, .grip = t.panel, .holding = t.held, .target = t.target, .landed = t.landed,
-                     .home = home, .held = t.use, .picked = picked, .moving = moving,
+                     .home = home, .held = t.use,
+                     .success = t.success, .picked = picked, .moving = moving,
                      .landed_then = [this, &t] { Landed(t); }, .returned = returned, .probe = t.probe,
                      .probe_offset = t.probe_offset, .followers = t.followers};
   };
-  auto press = [this](int ready, float hint) {
+  auto press = [this](int ready, Success success) {
     return Tap_Step{.ready = ready,
                     .target = &Cuff_Frames[1],
                     .busy = ready + 1,
-                    .success = {.hint = hint},
+                    .success = success,
                     .then = [this, ready] { Bulb_Press(ready); },
                     .ends_touch = true};
   };
   std::vector<Step_Row> rows;
   for (std::size_t i = 0; i < 5; ++i) rows.push_back(tool_row(Tools[i]));
-  rows.push_back(press(11, 0.9f));
-  rows.push_back(press(13, 0.9f));
-  rows.push_back(press(15, 4));
+  rows.push_back(press(11, {.hint = 0.9f}));
+  rows.push_back(press(13, {.hint = 0.9f}));
+  rows.push_back(press(15, {.etc = 2, .hint = 4}));
   for (std::size_t i = 5; i < 9; ++i) rows.push_back(tool_row(Tools[i]));
   rows.push_back(Own_Step{.began = [this](Vec2 p) { Skip(p); }});
   rows.push_back(Tap_Step{.ready = 24,
@@ -194,9 +198,7 @@ void Surgery_View::Work(const Tool& t) {
   (*next.panel)->run(Slide(w.next_panel, {0, 500}));
   (*next.target)->run(Show_After(w.next_ring));
   Face(kFaceAtWork, w.face);
-  Stop_Hint();
-  if (w.etc >= 0) Schedule(&Activity_Frame::Etc_Method, w.etc);
-  Hint_After(w.hint);
+  Success_Tail(w.success);
 
   switch (t.work) {
     case 0:  // the reading blinks twice; the glow goes with the face change
@@ -215,8 +217,6 @@ void Surgery_View::Work(const Tool& t) {
       Schedule(&Surgery_View::Glucose_Zorder, 9);
       Schedule_Repeat(Effect_Method::Oven_Timer_Sound, 1, 7, 1);
       Schedule(Effect_Method::Oven_Done_Sound, 9);
-      Schedule(Effect_Method::ToolBack_Sound, 10);
-      Schedule(Effect_Method::ToolCome_Sound, 11);
       break;
   }
 }
@@ -233,9 +233,6 @@ void Surgery_View::Cuff_Landed() {
   for (Sprite* bulb : {Cuff_Frames[1], Cuff_Frames[2]}) bulb->run(act::jump_to(1, DP(kBulbOnArm), 50, 1));
   Face({"4", "3", "3", "2"}, 1);
   Progress_Back->run(Slide(1, {-500, 0}));
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(2);
 }
 
 // Three presses on the pump bulb fill the cuff's bar: 30, 60, then 100.
@@ -264,7 +261,6 @@ void Surgery_View::Bulb_Press(int press) {
   Bar_Slide_Out(Progress_Back, Cuff_Bar, 2);
   Tube_Panel->run(Slide(3, {0, 500}));
   Steth_Ring->run(Show_After(4));
-  Schedule(&Activity_Frame::Etc_Method, 2);
 }
 
 void Surgery_View::Tube_Landed() {
@@ -277,9 +273,6 @@ void Surgery_View::Tube_Landed() {
   Sono_Screens[0]->run(act::sequence(act::delay(4), act::show(), act::move_by(1, DP({-500, 0}))));
   Bar_Slide_In(Progress_Back, 4);
   Steth_Ring->run(Show_After(5));
-  Schedule(&Activity_Frame::Etc_Method, 2);
-  Stop_Hint();
-  Hint_After(5);
 }
 
 void Surgery_View::Sono_Complete() {
