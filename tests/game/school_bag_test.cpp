@@ -21,7 +21,7 @@ struct Played {
   int last_step = -1;
   int retries = 0;
   int level_count_after_next = 0;
-  std::vector<std::string> missing, errors;
+  std::vector<std::string> missing, errors;  // errors: the log's error and warning lines
 };
 
 Played Play_From_The_Menu(std::uint64_t seed, Catching how) {
@@ -41,7 +41,8 @@ Played Play_From_The_Menu(std::uint64_t seed, Catching how) {
   out.scenes.push_back(running_scene());
   for (const auto& r : Engine::get().records().of_kind("missing_asset")) out.missing.push_back(r.name);
   for (const auto& e : events({"log"}))
-    if (!e.args.empty() && e.args[0] == "error") out.errors.push_back(e.name);
+    if (e.args.size() > 1 && (e.args[0] == "error" || e.args[0] == "warn"))
+      out.errors.push_back(e.name + ": " + e.args[1]);
   level_count = 0;
   which_level = 0;
   Action_Var = 0;
