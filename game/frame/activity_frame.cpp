@@ -407,7 +407,13 @@ bool Activity_Frame::Walk_Tap(std::size_t i, const Tap_Step& s, Vec2 p) {
 bool Activity_Frame::Pick_Followers(std::size_t i, const std::vector<Follower>& followers) {
   for (const Follower& f : followers)
     if (!Need(i, f.node, "follower")) return false;
-  for (const Follower& f : followers) Pick_Up(f.node.get());
+  for (const Follower& f : followers) {
+    if (f.shown) {
+      Pick_Up(f.node.get());
+    } else {
+      Stop_Way_Home(f.node.get());
+    }
+  }
   return true;
 }
 

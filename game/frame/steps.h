@@ -90,7 +90,8 @@ struct Success {
 // A picture that goes with a held node: shown at the pick, placed at the finger plus `offset` (a
 // design vector) on each move when it `follows`, and taken home with the node in 0.5 s (eased or
 // not, hidden at the end or not) without a sound of its own. Taken again on its way home, it stops
-// where it is and shows in the hand.
+// where it is and shows in the hand. A hidden probe that goes with the node is not `shown`: it
+// keeps hidden at the pick and on its way.
 struct Follower {
   Node_Ref node;
   platform::Vec2 offset{};
@@ -98,6 +99,7 @@ struct Follower {
   bool eased = false;
   bool hides = true;
   bool follows = true;
+  bool shown = true;
 };
 
 // A tap on `target` while the key is `ready`: the key becomes `busy`, the row's setter is armed,

@@ -183,11 +183,14 @@ void Return_Home(Node* item, Vec2 home, bool eased, const char* sound, bool hide
   if (partner) partner->schedule_once(kShowAfterReturn, [partner](float) { partner->set_visible(true); }, 0.5f);
 }
 
+void Stop_Way_Home(Node* item) {
+  if (!item->is_scheduled(kOnItsWayHome)) return;
+  item->unschedule(kOnItsWayHome);
+  item->stop_all_actions();
+}
+
 void Pick_Up(Node* item, Node* partner) {
-  if (item->is_scheduled(kOnItsWayHome)) {
-    item->unschedule(kOnItsWayHome);
-    item->stop_all_actions();
-  }
+  Stop_Way_Home(item);
   if (partner) {
     partner->unschedule(kShowAfterReturn);
     partner->set_visible(false);

@@ -101,6 +101,9 @@ void Go_Home(platform::Node* item, platform::Vec2 home, bool eased, bool hides);
 // everything else it runs), one that is not keeps what it runs; the item shows in the hand and
 // its partner, if any, hides, with a pending re-show cancelled.
 void Pick_Up(platform::Node* item, platform::Node* partner = nullptr);
+// The pick-up's first half alone, for a hidden probe: an item on its way home stops there; it
+// shows no more than it did.
+void Stop_Way_Home(platform::Node* item);
 // An item on its way into its place (a bag rising, a tool sliding in) for `seconds`: a drag row
 // takes it only once it is there.
 void Coming_In(platform::Node* item, float seconds);

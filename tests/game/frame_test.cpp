@@ -7,6 +7,7 @@
 #include "game/app/globals.h"
 #include "game/app/scene_factory.h"
 #include "game/frame/activity_frame.h"
+#include "game/frame/toolkit.h"
 #include "game/app/mood.h"
 #include "game/app/sounds.h"
 #include "game/screens/exit_popup.h"
@@ -391,6 +392,72 @@ TEST(Frame, MisuseSaysSoInOneLogLineAndDoesNothingElse) {
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find(c.said), std::string::npos) << said[0];
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A tool dragged with a hidden probe that goes with it 60 above the finger and home eased: the
+// probe stays hidden at the pick, on the moves and on its way home, and taken again on its way it
+// stops where it is.
+class Probe_Activity : public Activity_Frame {
+ public:
+  static platform::Scene* make_scene() { return Make_Scene<Probe_Activity>("Probe_Activity"); }
+  bool init() override {
+    if (!Prologue()) return false;
+    Make_Frame_Buttons();
+    Tool = platform::Sprite::make("test_tool.png");
+    Tool->set_position(200, 200);
+    add_child(Tool, 1);
+    Probe = Make_Hit_Zone(this, {200, 260}, 1, 1);
+    Add_Steps({Drag_Step{.ready = 0, .grip = &Tool, .holding = 1, .home = {.to = {200, 200}},
+                         .followers = {{.node = &Probe, .offset = {0, 60}, .home = {200, 260}, .eased = true,
+                                        .hides = false, .shown = false}}}});
+    Listen_Frame();
+    return true;
+  }
+  platform::Sprite* Tool = nullptr;
+  platform::Sprite* Probe = nullptr;
+
+ protected:
+  const Activity_Info& info() const override { return Activity_Table(4); }
+};
+
+TEST(Frame, AHiddenProbeFollowerGoesWithTheToolAndHomeUnseen) {
+  host::GameRunner game({.java = false});
+  Engine::get().catalogue().add_picture("test_tool.png", {60, 60});
+  open(game, Probe_Activity::make_scene());
+  Probe_Activity& a = *running_layer<Probe_Activity>();
+  platform::Harness& h = game.harness();
+  h.down(centre(a.Tool));
+  EXPECT_EQ(a.GenVar, 1);
+  EXPECT_FALSE(a.Probe->visible());
+  game.frames(1);
+  h.move({400, 500});
+  EXPECT_EQ(a.Probe->position(), (platform::Vec2{400, 560}));
+  h.up({400, 500});
+  game.seconds(0.25);
+  EXPECT_LT(a.Probe->position().x, 200);  // eased: beyond its home half way, the overshoot
+  EXPECT_FALSE(a.Probe->visible());
+  game.seconds(0.35);
+  EXPECT_EQ(a.Probe->position(), (platform::Vec2{200, 260}));
+  EXPECT_FALSE(a.Probe->visible());
+
+  // Taken again on its way home, it stops where it is, still hidden.
+  h.down(centre(a.Tool));
+  game.frames(1);
+  h.move({400, 500});
+  h.up({400, 500});
+  game.seconds(0.2);
+  const platform::Vec2 there = a.Probe->position();
+  h.down(centre(a.Tool));
+  EXPECT_EQ(a.GenVar, 1);
+  EXPECT_EQ(a.Probe->running_actions(), 0);
+  game.seconds(0.5);
+  EXPECT_EQ(a.Probe->position(), there);
+  EXPECT_FALSE(a.Probe->visible());
+  h.up(centre(a.Tool));
 }
 
 }  // namespace

@@ -85,6 +85,70 @@ TEST(SchoolBagShoes, ASprayLetGoBeforeItsBlinkBeganStaysHidden) {
   }
 }
 
+// The id of the last play of `file` since `from`.
+platform::EffectId Last_Play_Of(const std::string& file, std::size_t from) {
+  platform::EffectId id = 0;
+  for (const Event& e : events({"audio"}, from))
+    if (e.name == "effect_play" && e.args.at(0) == file)
+      id = static_cast<platform::EffectId>(std::stoul(e.args.at(1)));
+  return id;
+}
+
+// Each tool's loop starts at the pick (a brush's paused till it first rubs the shoe), stops when
+// the tool is let go and starts anew with the next pick; the completion stops it and bursts at the
+// shoe a second later.
+TEST(SchoolBagShoes, EachToolsLoopGoesWithTheRubbingAndStopsAtTheReleaseOrTheCompletion) {
+  Reset_Globals reset;
+  School_Bag p({.java = false, .seed = 1});
+  struct Tool {
+    const char* loop;
+    bool paused;
+    int ready;
+    std::function<platform::Node*()> grip;
+    std::function<platform::Vec2()> over_shoe;
+  };
+  const auto shoe = [&p] { return centre(p.v->Shoe_Zone); };
+  const Tool tools[] = {
+      {"cleaningSpray.mp3", false, 58, [&p] { return p.v->Spray_Panel; }, [&p] { return p.spray_over_shoe(); }},
+      {"towel.mp3", true, 61, [&p] { return p.v->First_Brush; }, shoe},
+      {"towel_face_clean.mp3", true, 64, [&p] { return p.v->Brush_Button; }, shoe},
+  };
+  p.Catch();
+  p.Lunch();
+  p.tap(p.v->Shoes);
+  p.wait(1.1);
+  for (const Tool& t : tools) {
+    SCOPED_TRACE(t.loop);
+    ASSERT_EQ(p.step(), t.ready);
+    std::size_t m = mark();
+    p.h.down(centre(t.grip()));
+    const platform::EffectId first = Last_Play_Of(t.loop, m);
+    ASSERT_NE(first, 0u);
+    p.rub_at(t.over_shoe(), 3);
+    p.h.up(t.over_shoe());
+    EXPECT_EQ(p.step(), t.ready);
+    const std::vector<std::string> rubbed{"play", "pause", "resume", "resume", "resume", "stop"};
+    EXPECT_EQ(calls_on(first, m), t.paused ? rubbed : (std::vector<std::string>{"play", "stop"}));
+    p.wait(0.6);
+
+    m = mark();
+    p.h.down(centre(t.grip()));
+    const platform::EffectId again = Last_Play_Of(t.loop, m);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(calls_on(again, m), t.paused ? (std::vector<std::string>{"play", "pause"})
+                                           : (std::vector<std::string>{"play"}));
+    p.rub_at(t.over_shoe(), 245);
+    EXPECT_EQ(p.step(), t.ready + 2);
+    EXPECT_EQ(calls_on(again, m).back(), "stop");
+    p.h.up(t.over_shoe());
+    p.wait(1.05);
+    ASSERT_NE(p.v->Last_Burst, nullptr);
+    expect_at(p.v->Last_Burst->position(), Design_Point(409.2f, 455.2f));
+    p.wait(t.ready == 64 ? 2.1 : 0.1);
+  }
+  EXPECT_EQ(p.step(), 67);
+}
+
 // Each item taken again while it goes home stays in the hand, visible; the bag taken while it
 // rises answers only once it is up.
 TEST(SchoolBagRepick, AnItemTakenOnItsWayHomeStaysInTheHand) {

@@ -9,6 +9,7 @@
 #include "game/app/globals.h"
 #include "host/run.h"
 #include "school_bag_player.h"
+#include "table_watch.h"
 
 using namespace game_test;
 using namespace school_bag_test;
@@ -21,7 +22,7 @@ struct Played {
   int last_step = -1;
   int retries = 0;
   int level_count_after_next = 0;
-  std::vector<std::string> missing, errors;
+  std::vector<std::string> missing, errors;  // errors: the log's error and warning lines
 };
 
 Played Play_From_The_Menu(std::uint64_t seed, Catching how) {
@@ -41,7 +42,8 @@ Played Play_From_The_Menu(std::uint64_t seed, Catching how) {
   out.scenes.push_back(running_scene());
   for (const auto& r : Engine::get().records().of_kind("missing_asset")) out.missing.push_back(r.name);
   for (const auto& e : events({"log"}))
-    if (!e.args.empty() && e.args[0] == "error") out.errors.push_back(e.name);
+    if (e.args.size() > 1 && (e.args[0] == "error" || e.args[0] == "warn"))
+      out.errors.push_back(e.name + ": " + e.args[1]);
   level_count = 0;
   which_level = 0;
   Action_Var = 0;
@@ -64,6 +66,28 @@ TEST(SchoolBagPlaythrough, FromTheMenuToItsEndAndBackToTheMenuForSeveralSeeds) {
     EXPECT_TRUE(played.missing.empty()) << testing::PrintToString(played.missing);
     EXPECT_TRUE(played.errors.empty()) << testing::PrintToString(played.errors);
   }
+}
+
+// Played to its end with one retry, every setter, of the table and of the outfit picker's rows, is
+// armed and takes the step on after its own delay.
+TEST(SchoolBagPlaythrough, EverySetterIsArmedAndTakesTheStepOnAfterItsOwnDelay) {
+  School_Bag p({.java = false, .seed = 1});
+  const Table_Watch w(p.v);
+  p.Play(Catching::one_retry);
+  ASSERT_EQ(p.step(), 69);
+  for (const SetterCase& c : p.v->Setter_Table())
+    EXPECT_TRUE(w.setters_armed.count({c.n, c.when})) << "GenVar_" << c.n << " after " << c.when;
+  const SetterCase picker[] = {{67, 68, 1}, {69, 68, 2.1f}};  // the outfit picker's own
+  for (std::span<const SetterCase> rows : {p.v->Setter_Table(), std::span<const SetterCase>(picker)}) {
+    for (const SetterCase& c : rows) {
+      SCOPED_TRACE("GenVar_" + std::to_string(c.n) + " after " + std::to_string(c.when));
+      ASSERT_TRUE(w.setter_waits.count({c.n, c.when}));
+      EXPECT_NEAR(w.setter_waits.at({c.n, c.when}), c.after, 1.5 / 60);
+    }
+  }
+  level_count = 0;
+  which_level = 0;
+  Action_Var = 0;
 }
 
 }  // namespace

@@ -142,10 +142,6 @@ void School_Bagpack_View::Catch_Tests() {
   Stop_Hint();
 }
 
-void School_Bagpack_View::Bag_Let_Go() {
-  Catch_Probe->run(act::ease_back_out(act::move_to(0.5f, DP(kProbeHome))));
-}
-
 // ---- the waves ----
 
 void School_Bagpack_View::rendomObjects(float) {
@@ -230,7 +226,8 @@ void School_Bagpack_View::CounterStart(float) {
 }
 
 void School_Bagpack_View::Game_Over() {
-  Step_To(10);
+  // The hint waits 3 s, then blinks over the lunch box.
+  Succeed(10, {.hint = 3});
   Schedule(&Activity_Frame::View_End_Method, 0.25f);
   Stop_Falling();
   // A bomb caught in the last second opens no popup over the lunch box.
@@ -239,6 +236,4 @@ void School_Bagpack_View::Game_Over() {
   Catcher_Bag->run(act::sequence(act::delay(1), act::move_by(1, Design_Point(0, -500))));
   for (Node* n : std::initializer_list<Node*>{Timer_Frame, Minutes_Label, Colon_Label, Seconds_Label})
     n->run(act::hide());
-  Stop_Hint();
-  Hint_After(3);
 }

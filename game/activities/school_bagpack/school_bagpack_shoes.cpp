@@ -6,22 +6,11 @@
 #include "game/app/globals.h"
 #include "game/app/sounds.h"
 #include "platform/action.h"
-#include "platform/audio.h"
 
 using namespace platform;
 using namespace school_bag;
 
 namespace {
-
-// A tool's loop: started at the pick-up, paused at once unless it plays from the start.
-EffectId Start_Loop(const char* file, bool paused) {
-  Audio& audio = Audio::get();
-  const EffectId id = audio.effect_play(file, true, 1, 0, 1);
-  if (paused) audio.effect_pause(id);
-  return id;
-}
-
-void Stop_Loop(EffectId id) { Audio::get().effect_stop(id); }
 
 Act By_After(float delay, Vec2 by) { return act::sequence(act::delay(delay), act::move_by(1, DP(by))); }
 
@@ -43,86 +32,44 @@ void School_Bagpack_View::Open_Shoes() {
 }
 
 // ---- steps 58 to 60: the spray ----
+//
+// The rows take each tool, rub with it, play and stop its loop, send it home and give the success;
+// here is what is each tool's own.
 
 // The two frames take turns in the hand from 0.01 s after the pick; none shows before.
 void School_Bagpack_View::Take_Spray() {
   Spray.Stop();
-  Pick_Up(Spray_Frames[1]);
   for (Sprite* frame : Spray_Frames) frame->set_visible(false);
   Spray.Start_After(0.01f);
-  Spray_Sound_Id = Start_Loop("cleaningSpray.mp3", false);
-  Play_Click();
-}
-
-void School_Bagpack_View::Spray_Move() {
-  Spray_Frames[1]->set_position(Spray_Frames[0]->position());
-  Rub_Progress(Spray_Task, Spray_Probe->bounding_box());
-}
-
-void School_Bagpack_View::Let_Go_Of_Spray() {
-  // The blink stops before the row sends the held frame home.
-  Spray.Stop();
-  Go_Home(Spray_Frames[1], kSprayPanelIn, false, true);
-  Stop_Loop(Spray_Sound_Id);
 }
 
 void School_Bagpack_View::Spray_Done() {
-  Step_To(60);
   Spray_Liquid->set_opacity(255);
   Spray_Probe->set_position(DP({2000, 2000}));
   Spray.Stop();
   for (Sprite* frame : Spray_Frames) frame->run(act::sequence(act::move_to(1, DP(kSprayPanelIn)), act::hide()));
-  Stop_Loop(Spray_Sound_Id);
   Next_Bar(Progress_Back, Spray_Bar);
   Shoe_Ticks[0]->run(After(1, act::show()));
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(1);
 }
 
 // ---- steps 61 to 63: the brush ----
 
-void School_Bagpack_View::Take_Brush() {
-  Brush_Sound_Id = Start_Loop("towel.mp3", true);
-  Play_Click();
-}
-
-void School_Bagpack_View::Brush_Move() { Rub_Progress(Brush_Task, Brush_Probe->bounding_box()); }
-
-void School_Bagpack_View::Let_Go_Of_Brush() { Stop_Loop(Brush_Sound_Id); }
-
 void School_Bagpack_View::Brush_Done() {
-  Step_To(63);
   Spray_Liquid->set_opacity(0);
   Brush_Probe->set_position(DP({2000, 2000}));
   First_Brush->run(act::move_to(1, DP(kFirstBrushIn)));
   Shoe_Ticks[1]->run(After(1, act::show()));
-  Stop_Loop(Brush_Sound_Id);
   Next_Bar(Progress_Back, Brush_Bar);
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
-  Hint_After(1);
 }
 
 // ---- steps 64 to 66: the dust brush, and the change to the dress-up ----
 
-void School_Bagpack_View::Take_Dust_Brush() {
-  Dust_Sound_Id = Start_Loop("towel_face_clean.mp3", true);
-  Play_Click();
-}
-
-void School_Bagpack_View::Dust_Move() { Rub_Progress(Dust_Task, Dust_Probe->bounding_box()); }
-
-void School_Bagpack_View::Let_Go_Of_Dust_Brush() { Stop_Loop(Dust_Sound_Id); }
-
 void School_Bagpack_View::Shoes_Done() {
-  Step_To(66);
   for (Sprite* spot : Dust_Spots) spot->set_opacity(0);
   Dust_Probe->set_position(DP({2000, 2000}));
   Second_Brush->run(act::sequence(act::move_to(1, DP(kBrushButtonIn)), act::hide()));
   const Act tick_out = act::sequence(act::delay(1), act::show(), act::delay(1), act::move_by(1, DP({500, 0})));
   for (Sprite* s : {Brush_Button, Shoe_Ticks[2], Shoe_Ticks[1], Shoe_Ticks[0]}) s->run(tick_out);
-  Stop_Loop(Dust_Sound_Id);
   for (Sprite* s : {First_Brush, Spray_Panel, Tool_Panel}) s->run(By_After(2, {500, 0}));
   Shoes_Layer->run(act::sequence(act::delay(2), act::scale_to(1, 0)));
   Shoes->run(act::sequence(act::delay(3), act::hide()));
@@ -135,33 +82,19 @@ void School_Bagpack_View::Shoes_Done() {
   Outfit_Panel->run(By_After(4, {-500, 0}));
   for (Sprite* s : Top_Panels) s->run(By_After(4, {-500, 0}));
   Done_Button->run(By_After(4, {-500, 0}));
-  Schedule(Effect_Method::ToolBack_Sound, 3);
-  Schedule(Effect_Method::ToolCome_Sound, 4);
-  Schedule(&Activity_Frame::Etc_Method, 1);
-  Stop_Hint();
 }
 
 // ---- step 67: the outfit picker ----
 
 void School_Bagpack_View::Make_Picker() {
-  Outfit_Setup s;
-  s.ready = 67;
-  s.busy = 68;
-  s.rearm = 67;
-  s.rearm_after = 1;
-  s.done = 69;
-  s.done_after = 2.1f;
-  s.shown_x = kPanelShownX;
-  s.parked_x = kPanelParkedX;
-  s.first_row_y = kRows[0];
-  s.row_step = kRows[0] - kRows[1];
-  s.side_panel = Outfit_Panel;
-  s.done_button = Done_Button;
-  s.tabs[0] = {Tshirt_Tab, Top_Panels, Worn_Tops, {},
-               [this](float delay) { Schedule(&School_Bagpack_View::Hair_ETC_Method, delay); }};
-  s.tabs[1] = {Jeans_Tab, Jeans_Panels, Worn_Jeans, {},
-               [this](float delay) { Schedule(&School_Bagpack_View::Lower_ETC_Method, delay); }};
-  Picker.emplace(this, s);
+  Picker.emplace(this, Outfit_Setup{
+      .ready = 67, .busy = 68, .rearm = 67, .rearm_after = 1, .done = 69, .done_after = 2.1f,
+      .shown_x = kPanelShownX, .parked_x = kPanelParkedX, .first_row_y = kRows[0], .row_step = kRows[0] - kRows[1],
+      .side_panel = Outfit_Panel, .done_button = Done_Button,
+      .tabs = {{{Tshirt_Tab, Top_Panels, Worn_Tops, {},
+                 [this](float delay) { Schedule(&School_Bagpack_View::Hair_ETC_Method, delay); }},
+                {Jeans_Tab, Jeans_Panels, Worn_Jeans, {},
+                 [this](float delay) { Schedule(&School_Bagpack_View::Lower_ETC_Method, delay); }}}}});
   Picker->continuation = [this] {
     Bring_Next_Button();
     Schedule(&Activity_Frame::View_End_Method, 1);

@@ -60,7 +60,7 @@ bool School_Bagpack_View::init() {
   Make_Game();
   Make_Sprite(this, {&Lunch_Box, "lunch_box_bg.png", kLunchBoxHome});
   Sandwich.Make(Lunch_Box, "lunch_box_popup_bg.png");
-  Sandwich.hooks.served = [this] { Hint_After(3); };
+  Sandwich.hooks.served = [this] { Success_Tail({.hint = 3}); };
   Make_Shoes();
   Make_Outfit();
   Make_Zones_And_Bars();
@@ -130,11 +130,10 @@ void School_Bagpack_View::Make_Outfit() {
 
 void School_Bagpack_View::Make_Zones_And_Bars() {
   Sandwich.Make_Zone();
-  const Vec2 parked{3509.3f, 553.2f};
   const Probe_Row probes[] = {
-      {&Spray_Probe, parked, {1, 1}, 10},
-      {&Brush_Probe, parked, {1, 1}, 10},
-      {&Dust_Probe, parked, {1, 1}, 10},
+      {&Spray_Probe, kProbeParked, {1, 1}, 10},
+      {&Brush_Probe, kProbeParked, {1, 1}, 10},
+      {&Dust_Probe, kProbeParked, {1, 1}, 10},
       {&Shoe_Zone, {396.8f, 439.0f}, {3.5f, 5}, 10},
       {&Catch_Probe, kProbeHome, {3, 1}, 10},
   };
@@ -145,26 +144,25 @@ void School_Bagpack_View::Make_Zones_And_Bars() {
   Dust_Bar = Make_Rub_Bar(this, kBarPlace);
 
   Spray = Spray_Blink(this, Spray_Frames[0], Spray_Frames[1]);
-  Spray_Task = {Spray_Bar, -0.98, {{Spray_Liquid, {}, true, Shoe_Zone}}, nullptr};
-  Brush_Task = {Brush_Bar, -0.98, {{Spray_Liquid, {}, false, Shoe_Zone}}, &Brush_Sound_Id};
+  Spray_Task = {.bar = Spray_Bar,
+                .targets = {{.counter = Spray_Liquid, .twins = {}, .rising = true, .zone = Shoe_Zone}}};
+  Brush_Task = {.bar = Brush_Bar, .targets = {{.counter = Spray_Liquid, .twins = {}, .zone = Shoe_Zone}}};
   // Only the first spot is counted; the second falls with it.
-  Dust_Task = {Dust_Bar, -0.98, {{Dust_Spots[0], {Rub_Twin(Dust_Spots[1])}, false, Shoe_Zone}}, &Dust_Sound_Id};
+  Dust_Task = {.bar = Dust_Bar,
+               .targets = {{.counter = Dust_Spots[0], .twins = {Rub_Twin(Dust_Spots[1])}, .zone = Shoe_Zone}}};
 }
 
 // ---- the step rows, in the order the three handlers walk them ----
-//
-// A rubbing tool's pick starts its loop before the click, so those picks play the click themselves.
 
 void School_Bagpack_View::Add_School_Steps() {
   Add_Steps({
       Own_Step{.ended = [this](Vec2) { ++TouchEnd_Count; }},
-      // The catching game.
+      // The catching game: the bag dragged along the bottom with its catch area 60 above the finger.
       Tap_Step{.ready = 0, .target = &School_Bag, .busy = 1, .then = Own(&School_Bagpack_View::Open_Game)},
-      Drag_Step{.ready = 1, .grip = &Catcher_Bag, .holding = 2, .target = nullptr, .landed = 0,
-                .home = {.to = kBagHome}, .picked = [this] { Catch_Probe->stop_all_actions(); },
+      Drag_Step{.ready = 1, .grip = &Catcher_Bag, .holding = 2, .home = {.to = kBagHome},
                 .moving = Own(&School_Bagpack_View::Catch_Move),
-                .returned = Own(&School_Bagpack_View::Bag_Let_Go),
-                .probe = &Catch_Probe, .probe_offset = {0, 60}},
+                .followers = {{.node = &Catch_Probe, .offset = {0, 60}, .home = kProbeHome, .eased = true,
+                               .hides = false, .shown = false}}},
       Tap_Step{.ready = 3, .target = &Retry_Button, .busy = 1, .sound = kWoodClick,
                .then = Own(&School_Bagpack_View::Retry)},
   });
@@ -172,26 +170,26 @@ void School_Bagpack_View::Add_School_Steps() {
   Add_Steps(Sandwich.Steps());
   Add_Steps({
       Drag_Step{.ready = 54, .grip = &Lunch_Box, .holding = 55, .target = &School_Bag, .landed = 56,
-                .home = {.to = kLunchBoxHome}, .success = {.hint = 1}, .landed_then = Own(&School_Bagpack_View::Box_In_Bag)},
-      // The shoes.
-      Tap_Step{.ready = 57, .target = &Shoes, .busy = 58, .success = {.hint = 1}, .then = Own(&School_Bagpack_View::Open_Shoes)},
-      Drag_Step{.ready = 58, .grip = &Spray_Panel, .holding = 59, .target = nullptr, .landed = 0,
-                .home = {.to = kSprayPanelIn, .eased = false, .hides = true}, .held = &Spray_Frames[0],
-                .pick_sound = nullptr, .picked = Own(&School_Bagpack_View::Take_Spray),
-                .moving = Own(&School_Bagpack_View::Spray_Move), .returned = Own(&School_Bagpack_View::Let_Go_Of_Spray),
-                .probe = &Spray_Probe, .probe_offset = {-80, -130}},
-      Own_Step{.moved = [this](Vec2) { if (GenVar == 59 && Rub_Complete(Spray_Bar)) Spray_Done(); }},
-      Drag_Step{.ready = 61, .grip = &First_Brush, .holding = 62, .target = nullptr, .landed = 0,
-                .home = {.to = kFirstBrushIn}, .pick_sound = nullptr, .picked = Own(&School_Bagpack_View::Take_Brush),
-                .moving = Own(&School_Bagpack_View::Brush_Move), .returned = Own(&School_Bagpack_View::Let_Go_Of_Brush),
-                .probe = &Brush_Probe},
-      Own_Step{.moved = [this](Vec2) { if (GenVar == 62 && Rub_Complete(Brush_Bar)) Brush_Done(); }},
-      Drag_Step{.ready = 64, .grip = &Brush_Button, .holding = 65, .target = nullptr, .landed = 0,
-                .home = {.to = kBrushButtonIn, .eased = false, .hides = true, .partner = &Brush_Button},
-                .held = &Second_Brush, .pick_sound = nullptr, .picked = Own(&School_Bagpack_View::Take_Dust_Brush),
-                .moving = Own(&School_Bagpack_View::Dust_Move),
-                .returned = Own(&School_Bagpack_View::Let_Go_Of_Dust_Brush), .probe = &Dust_Probe},
-      Own_Step{.moved = [this](Vec2) { if (GenVar == 65 && Rub_Complete(Dust_Bar)) Shoes_Done(); }},
+                .home = {.to = kLunchBoxHome}, .success = {.etc = 1, .hint = 1},
+                .landed_then = Own(&School_Bagpack_View::Box_In_Bag)},
+      // The shoes: the popup, then three tools, each rubbing its own bar full.
+      Tap_Step{.ready = 57, .target = &Shoes, .busy = 58, .success = {.hint = 1},
+               .then = Own(&School_Bagpack_View::Open_Shoes)},
+      Rub_Step{.ready = 58, .grip = &Spray_Panel, .holding = 59, .task = &Spray_Task, .done = 60,
+               .home = {.to = kSprayPanelIn, .eased = false, .hides = true}, .held = &Spray_Frames[0],
+               .loop = "cleaningSpray.mp3", .loop_playing = true, .loop_id = &Spray_Sound_Id,
+               .picked = Own(&School_Bagpack_View::Take_Spray), .completed = Own(&School_Bagpack_View::Spray_Done),
+               .returned = [this] { Spray.Stop(); }, .success = {.etc = 1, .hint = 1}, .probe = &Spray_Probe,
+               .probe_offset = {-80, -130}, .followers = {{.node = &Spray_Frames[1], .home = kSprayPanelIn}}},
+      Rub_Step{.ready = 61, .grip = &First_Brush, .holding = 62, .task = &Brush_Task, .done = 63,
+               .home = {.to = kFirstBrushIn}, .loop = "towel.mp3", .loop_id = &Brush_Sound_Id,
+               .completed = Own(&School_Bagpack_View::Brush_Done), .success = {.etc = 1, .hint = 1},
+               .probe = &Brush_Probe},
+      Rub_Step{.ready = 64, .grip = &Brush_Button, .holding = 65, .task = &Dust_Task, .done = 66,
+               .home = {.to = kBrushButtonIn, .eased = false, .hides = true, .partner = &Brush_Button},
+               .held = &Second_Brush, .loop = "towel_face_clean.mp3", .loop_id = &Dust_Sound_Id,
+               .completed = Own(&School_Bagpack_View::Shoes_Done),
+               .success = {.etc = 1, .tool_back = 3, .tool_come = 4}, .probe = &Dust_Probe},
   });
   Add_Steps(Picker->Rows());
 }
@@ -201,5 +199,4 @@ void School_Bagpack_View::Add_School_Steps() {
 void School_Bagpack_View::Box_In_Bag() {
   Lunch_Box->run(act::sequence(act::jump_to(1, Design_Point(kBoxInBag.x, kBoxInBag.y), 100, 1), act::hide(),
                                act::move_to(0.01f, Design_Point(2000, 2000))));
-  Schedule(&Activity_Frame::Etc_Method, 1);
 }

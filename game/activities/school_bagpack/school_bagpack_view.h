@@ -117,7 +117,6 @@ class School_Bagpack_View : public Activity_Frame {
   void Open_Game();
   void Catch_Move();
   void Catch_Tests();
-  void Bag_Let_Go();
   void Retry();
   void Game_Over();
   void Stop_Falling();
@@ -128,16 +127,8 @@ class School_Bagpack_View : public Activity_Frame {
   // The shoes and the outfit (school_bagpack_shoes.cpp).
   void Open_Shoes();
   void Take_Spray();
-  void Spray_Move();
-  void Let_Go_Of_Spray();
   void Spray_Done();
-  void Take_Brush();
-  void Brush_Move();
-  void Let_Go_Of_Brush();
   void Brush_Done();
-  void Take_Dust_Brush();
-  void Dust_Move();
-  void Let_Go_Of_Dust_Brush();
   void Shoes_Done();
   void Make_Picker();
 
