@@ -81,7 +81,8 @@ Playthrough Play_Through(std::uint64_t seed) {
   out.scenes.push_back(running_scene());
   for (const auto& r : Engine::get().records().of_kind("missing_asset")) out.missing.push_back(r.name);
   for (const auto& e : events({"log"}))
-    if (!e.args.empty() && (e.args[0] == "error" || e.args[0] == "warn")) out.errors.push_back(e.name + ": " + e.args.back());
+    if (!e.args.empty() && (e.args[0] == "error" || e.args[0] == "warn"))
+      out.errors.push_back(e.name + ": " + e.args.back());
   Reset_Globals();
   return out;
 }
@@ -317,7 +318,7 @@ std::vector<Carried> Carried_Items() {
        [](V* v) { return std::vector<platform::Node*>{v->Popup_Cap}; },
        {{[](V* v) { return v->Popup_Cap; }, {160.8f, 378.6f}, true}}, milk_at(19), false, to_bottle, milk_at(21)},
       {"feeding bottle", Stage::chickoo, milk_to(22), [](V* v) { return v->Feeding_Bottle[1]; },
-       [](V* v) { return std::vector<platform::Node*>{v->Feeding_Bottle[0], v->Feeding_Bottle[1], v->Feeding_Bottle[2]}; },
+       [](V* v) { return std::vector<platform::Node*>(v->Feeding_Bottle.begin(), v->Feeding_Bottle.end()); },
        {{[](V* v) { return v->Feeding_Bottle[0]; }, {305.6f, 136.1f}, true},
         {[](V* v) { return v->Feeding_Bottle[1]; }, {305.6f, 136.1f}, true},
         {[](V* v) { return v->Feeding_Bottle[2]; }, {305.6f, 136.1f}, true}},

@@ -263,8 +263,8 @@ void Eating_View::Make_Milk_Popup() {
   Make_Sprites(Milk_Popup, popup);
   Popup_Milk->set_scale_y(0);
   // The pour: "Milk_animation_01.png" to "Milk_animation_014.png".
-  Make_Series(this, {.members = Pour_Frames.frames, .format = "Milk_animation_0%d.png", .at = kPourPlace, .per_axis = true,
-                     .shown = false});
+  Make_Series(this, {.members = Pour_Frames.frames, .format = "Milk_animation_0%d.png", .at = kPourPlace,
+                     .per_axis = true, .shown = false});
   Make_Sprite(this, {&Spoon_Powder, "spoon_powder.png", kPowderHome, 1, false, false});
 }
 
