@@ -12,6 +12,7 @@
 
 #include "bagpack_player.h"
 #include "game/app/globals.h"
+#include "play_watch.h"
 #include "platform/particles.h"
 
 using namespace game_test;
@@ -685,7 +686,15 @@ TEST(BagPackPlay, RecordsAGoldenPlaythroughForEachRecipe) {
   bool done[6] = {};
   for (std::uint64_t seed = 1; seed < 400 && std::count(done, done + 6, true) < 6; ++seed) {
     Golden_Script script;
+    script.section("Splash, title, menu, tile 1.");
     Bag_Play p(Bag_Play::Seeded{seed});
+    script.section("The story plays out; then the dress and the shoes from the wardrobe onto her.");
+    p.play_to(11);
+    script.section("The bag from the wardrobe; the purse and the key from the cabinet into it.");
+    p.play_to(23);
+    script.section("The yoga mat and the mobile into the bag.");
+    p.play_to(31);
+    script.section("The fruit drink: the recipe's fruits into the mixer, the cap, the button, the pour; the drink into the bag.");
     p.play_to(33);
     const std::vector<int> shown = p.shown_recipe();
     int recipe = -1;
@@ -696,6 +705,7 @@ TEST(BagPackPlay, RecordsAGoldenPlaythroughForEachRecipe) {
     done[recipe] = true;
     p.play_to(48);
     ASSERT_EQ(p.step(), 48);
+    script.section("The next button comes in; the loading screen, 9.6 s, into the garden.");
     p.wait(2.05);
     Leave_By_Next(p, p.view->Next_Button, 2, "Garden_View");
     p.game.seconds(1);
@@ -706,6 +716,10 @@ TEST(BagPackPlay, RecordsAGoldenPlaythroughForEachRecipe) {
   level_count = 0;
   Action_Var = 0;
   which_level = 0;
+}
+
+TEST(BagPackPlay, TheHostScriptPlaysTileOneIntoTheGarden) {
+  Expect_Script_Plays("bagpack", {"BagPack_View", "Loading_AD", "Garden_View"});
 }
 
 }  // namespace
