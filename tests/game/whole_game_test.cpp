@@ -34,6 +34,18 @@ void Next_To(host::GameRunner& game, platform::Node* next_button, const char* ne
 
 platform::Node* Next_Button(host::GameRunner& game) { return game.harness().find_one("next0.png"); }
 
+// Plays the activity running now with its player to the stage `last`, waits `settle` seconds for
+// its next button and leaves by it into `next`.
+template <class Player, class Stage>
+void Play_Through(host::GameRunner& game, Golden_Script& script, const char* what, Stage last, double settle,
+                  const char* next) {
+  script.section(what);
+  Player p(game);
+  p.Play_To(last);
+  p.wait(settle);
+  Next_To(game, Next_Button(game), next, script);
+}
+
 // Plays the whole game in `game`, noting each activity's start in `script`.
 void Play_Whole_Game(host::GameRunner& game, Golden_Script& script) {
   script.section("The splash, the title and the menu; tile 1.");
@@ -47,13 +59,10 @@ void Play_Whole_Game(host::GameRunner& game, Golden_Script& script) {
     p.wait(2.05);
     ASSERT_NO_FATAL_FAILURE(Next_To(game, p.view->Next_Button, "Garden_View", script));
   }
-  {
-    script.section("The garden (tile 2): the clean-up, the picnic, the wishes, the sandwich, the juice, the call.");
-    garden_test::Garden p(game);
-    p.Play_To(garden_test::Stage::called);
-    p.wait(17.2);
-    ASSERT_NO_FATAL_FAILURE(Next_To(game, Next_Button(game), "Surgery_View", script));
-  }
+  ASSERT_NO_FATAL_FAILURE(Play_Through<garden_test::Garden>(
+      game, script,
+      "The garden (tile 2): the clean-up, the picnic, the wishes, the sandwich, the juice, the call.",
+      garden_test::Stage::called, 17.2, "Surgery_View"));
   {
     script.section("The hospital (tile 3): the check-up, the birth, the weighing, the outfit, the certificate.");
     hospital_test::Hospital p(game);
@@ -65,41 +74,23 @@ void Play_Whole_Game(host::GameRunner& game, Golden_Script& script) {
     p.wait(1.2);
     ASSERT_NO_FATAL_FAILURE(Next_To(game, p.s->Next_Button, "Care_View", script));
   }
-  {
-    script.section("Newborn care (tile 4): the diaper, the nose, the massage, the planes; the socks, the feet.");
-    care_test::Care p(game);
-    p.Play_To(care_test::Stage::done);
-    p.wait(6.05);
-    ASSERT_NO_FATAL_FAILURE(Next_To(game, p.v->Next_Button, "Bath_View", script));
-  }
-  {
-    script.section("The bathroom (tile 5): the cracks, the stickers, the toys, the floor, the tub, the pipe.");
-    bath_test::Bath p(game);
-    p.Play_To(bath_test::Stage::piped);
-    p.wait(4.2);
-    ASSERT_NO_FATAL_FAILURE(Next_To(game, Next_Button(game), "Baby_Bath_View", script));
-  }
-  {
-    script.section("The baby bath (tile 6): the pipe, the baby in, the toys, soap, shower, shampoo, sponge, rinse.");
-    baby_bath_test::Baby_Bath p(game);
-    p.Play_To(baby_bath_test::Stage::rinsed);
-    p.wait(4.6);
-    ASSERT_NO_FATAL_FAILURE(Next_To(game, Next_Button(game), "Eating_View", script));
-  }
-  {
-    script.section("The feeding (tile 7): the chair, the mixer, once round the requests.");
-    eating_test::Feeding p(game);
-    p.Play_To(eating_test::Stage::radio);
-    p.wait(7.1);
-    ASSERT_NO_FATAL_FAILURE(Next_To(game, Next_Button(game), "Teeth_View", script));
-  }
-  {
-    script.section("The teeth cleaning (tile 8): from the clock intro to the second rinse.");
-    teeth_test::Teeth p(game);
-    p.Play_To(teeth_test::Stage::wiped_again);
-    p.wait(2.2);
-    ASSERT_NO_FATAL_FAILURE(Next_To(game, Next_Button(game), "School_Bagpack_View", script));
-  }
+  ASSERT_NO_FATAL_FAILURE(Play_Through<care_test::Care>(
+      game, script,
+      "Newborn care (tile 4): the diaper, the nose, the massage, the planes; the socks, the feet.",
+      care_test::Stage::done, 6.05, "Bath_View"));
+  ASSERT_NO_FATAL_FAILURE(Play_Through<bath_test::Bath>(
+      game, script, "The bathroom (tile 5): the cracks, the stickers, the toys, the floor, the tub, the pipe.",
+      bath_test::Stage::piped, 4.2, "Baby_Bath_View"));
+  ASSERT_NO_FATAL_FAILURE(Play_Through<baby_bath_test::Baby_Bath>(
+      game, script,
+      "The baby bath (tile 6): the pipe, the baby in, the toys, soap, shower, shampoo, sponge, rinse.",
+      baby_bath_test::Stage::rinsed, 4.6, "Eating_View"));
+  ASSERT_NO_FATAL_FAILURE(Play_Through<eating_test::Feeding>(
+      game, script, "The feeding (tile 7): the chair, the mixer, once round the requests.",
+      eating_test::Stage::radio, 7.1, "Teeth_View"));
+  ASSERT_NO_FATAL_FAILURE(Play_Through<teeth_test::Teeth>(
+      game, script, "The teeth cleaning (tile 8): from the clock intro to the second rinse.",
+      teeth_test::Stage::wiped_again, 2.2, "School_Bagpack_View"));
   script.section("The school bag (tile 9): the catching game, the lunch box, the shoes, the outfit.");
   school_bag_test::School_Bag p(game);
   p.Play();
