@@ -24,6 +24,8 @@ struct Baby_Bath : game_test::Activity_Player {
   explicit Baby_Bath(host::RunOptions o = {.java = false}, bool open_now = true) : Activity_Player(o) {
     if (open_now) b = Open<Baby_Bath_View>();
   }
+  // Plays the baby bath that is running now in `running`, counting from now.
+  explicit Baby_Bath(host::GameRunner& running) : Activity_Player(running) { b = Take<Baby_Bath_View>(); }
   void Take_Over() {
     b = Take<Baby_Bath_View>();
   }

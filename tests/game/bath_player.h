@@ -24,6 +24,8 @@ struct Bath : game_test::Activity_Player {
   explicit Bath(host::RunOptions o = {.java = false}, bool open_now = true) : Activity_Player(o) {
     if (open_now) b = Open<Bath_View>();
   }
+  // Plays the bathroom that is running now in `running`, counting from now.
+  explicit Bath(host::GameRunner& running) : Activity_Player(running) { b = Take<Bath_View>(); }
   void Take_Over() {
     b = Take<Bath_View>();
     touches.clear();

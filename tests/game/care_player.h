@@ -51,6 +51,8 @@ struct Care : game_test::Activity_Player {
   explicit Care(host::RunOptions o = {.java = false}, bool open_now = true) : Activity_Player(o) {
     if (open_now) v = Open<Care_View>();
   }
+  // Plays the activity that is running now in `running`, counting from now.
+  explicit Care(host::GameRunner& running) : Activity_Player(running) { v = Take<Care_View>(); }
   // From the splash screen through the title and the menu's tile 4.
   void Open_From_Menu() {
     const std::size_t tile_tap = game_test::open_tile(game, 4);

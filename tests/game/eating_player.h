@@ -29,6 +29,8 @@ struct Feeding : game_test::Activity_Player {
   explicit Feeding(host::RunOptions o = {.java = false}, bool open_now = true) : Activity_Player(o) {
     if (open_now) v = Open<Eating_View>();
   }
+  // Plays the feeding that is running now in `running`, counting from now.
+  explicit Feeding(host::GameRunner& running) : Activity_Player(running) { v = Take<Eating_View>(); }
   void Take_Over() { v = Take<Eating_View>(); }
 
   int step() const { return v->GenVar; }

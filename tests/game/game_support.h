@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -174,16 +175,21 @@ struct Touch_Note {
   std::string picture;
 };
 
-// What a player of one activity holds: the game and its harness, the clock the activity counts
-// from and the first record of its set-up; the waits on the virtual clock; and the nodes its
-// touches went down on.
+// What a player of one activity holds: the game (its own, or one it was handed) and its harness,
+// the clock the activity counts from and the first record of its set-up; the waits on the virtual
+// clock; and the nodes its touches went down on.
 struct Activity_Player {
-  host::GameRunner game;
+  std::unique_ptr<host::GameRunner> own_game;  // null when the game was handed over
+  host::GameRunner& game;
   platform::Harness& h;
   double start = 0;
   std::size_t from = 0;
 
-  explicit Activity_Player(host::RunOptions o) : game(o), h(game.harness()) {}
+  // Starts a game of its own.
+  explicit Activity_Player(host::RunOptions o)
+      : own_game(std::make_unique<host::GameRunner>(o)), game(*own_game), h(game.harness()) {}
+  // Plays on in a game that is already running (the whole game, one activity after another).
+  explicit Activity_Player(host::GameRunner& running) : game(running), h(game.harness()) {}
   Activity_Player(const Activity_Player&) = delete;
   Activity_Player& operator=(const Activity_Player&) = delete;
 
@@ -237,7 +243,8 @@ namespace game_test {
 
 // Records a driven session as a host script for the golden traces (tests/golden/README.md). It
 // records only while GOLDEN_RECORD_DIR names a folder; `save` writes <folder>/<name>.script with
-// the host options on its first line, runs of frames joined into one command.
+// the host options on its first line, runs of frames joined into one command, and each `section`
+// as a comment line after a blank one, where it was noted.
 class Golden_Script {
  public:
   Golden_Script() {
@@ -252,6 +259,11 @@ class Golden_Script {
 
   static bool recording() { return std::getenv("GOLDEN_RECORD_DIR") != nullptr; }
 
+  // A comment on what the session does from here on.
+  void section(const std::string& text) {
+    if (!dir_.empty()) lines_.push_back("# " + text);
+  }
+
   void save(const std::string& name, std::uint64_t seed, const std::string& what) {
     if (dir_.empty()) return;
     std::ofstream out(dir_ + "/" + name + ".script");
@@ -264,6 +276,7 @@ class Golden_Script {
       }
       if (pending) out << "frames " << pending << "\n";
       pending = 0;
+      if (line.rfind("# ", 0) == 0) out << "\n";
       out << line << "\n";
     }
     if (pending) out << "frames " << pending << "\n";

@@ -89,6 +89,8 @@ struct Garden : game_test::Activity_Player {
   explicit Garden(host::RunOptions o = {.java = false}, bool open_now = true) : Activity_Player(o) {
     if (open_now) g = Open<Garden_View>();
   }
+  // Plays the garden that is running now in `running`, counting from now.
+  explicit Garden(host::GameRunner& running) : Activity_Player(running) { g = Take<Garden_View>(); }
   // Watches the hint and setter tables from now on (game_test::Table_Watch).
   std::unique_ptr<game_test::Table_Watch> watch;
   void Watch() { watch = std::make_unique<game_test::Table_Watch>(g); }

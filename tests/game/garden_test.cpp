@@ -9,6 +9,7 @@
 
 #include "game/app/globals.h"
 #include "garden_player.h"
+#include "play_watch.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
 
@@ -525,13 +526,28 @@ TEST(GardenPlaythrough, RecordsAGoldenPlaythroughForEachRecipe) {
   for (std::uint64_t seed = 1; seed < 400 && done.size() < 6; ++seed) {
     Golden_Script script;
     Garden p({.java = false, .seed = seed}, false);
+    script.section("Splash, title, menu, tile 2.");
     open_tile(p.game, 2);
     ASSERT_EQ(running_scene(), "Garden_View");
     p.Take_Over();
-    p.Play_To(Stage::juice_drunk);
+    // The stages to the juice drunk, one by one.
+    const std::pair<const char*, void (Garden::*)()> stages[] = {
+        {"The trash into the dustbin, the broom over the three patches, the mat unrolled.", &Garden::Clean_Up},
+        {"Each picnic item onto its faint copy, then the arrow.", &Garden::Pack_Picnic},
+        {"Her wishes: the water, the radio, the headphones.", &Garden::Serve_Wishes},
+        {"The sandwich: the basket, the four toppings, the top bread.", &Garden::Make_Sandwich},
+        {"The juice: the recipe's fruits into the mixer, the cap, the button, the pour.", &Garden::Make_Juice},
+        {"The juice to her mouth.", &Garden::Drink_Juice},
+    };
+    for (const auto& [what, stage] : stages) {
+      script.section(what);
+      (p.*stage)();
+    }
     if (std::find(done.begin(), done.end(), p.juice_recipe) != done.end()) continue;
     done.push_back(p.juice_recipe);
+    script.section("The phone: its ninth key three times, then the call key; the ambulance comes.");
     p.Call_Ambulance();
+    script.section("The next button; the loading screen, 9.6 s, into the hospital.");
     p.wait(17.2);
     p.tap(p.h.find_one("next0.png"));
     p.wait(0.9);
@@ -547,6 +563,10 @@ TEST(GardenPlaythrough, RecordsAGoldenPlaythroughForEachRecipe) {
   level_count = 0;
   which_level = 0;
   Action_Var = 0;
+}
+
+TEST(GardenPlaythrough, TheHostScriptPlaysTheGardenIntoTheHospital) {
+  Expect_Script_Plays("garden", {"Garden_View", "Loading_AD", "Surgery_View"});
 }
 
 }  // namespace

@@ -45,31 +45,19 @@ enum class Stage {
   certificate, // done tapped, the certificate ready
 };
 
-struct Hospital {
-  host::GameRunner game;
-  platform::Harness& h;
+struct Hospital : game_test::Activity_Player {
   Surgery_View* s = nullptr;
-  double start = 0;
-  std::size_t from = 0;
   Stage stage = Stage::start;
 
   // Opens the hospital on its own, as a switch without a transition would; or, with `open_now`
   // false, leaves the game at its start for the caller to reach the hospital from the menu.
-  explicit Hospital(host::RunOptions o = {.java = false}, bool open_now = true) : game(o), h(game.harness()) {
-    if (!open_now) return;
-    from = game_test::mark();
-    start = game_test::open(game, Surgery_View::make_scene());
-    s = game_test::running_layer<Surgery_View>();
+  explicit Hospital(host::RunOptions o = {.java = false}, bool open_now = true) : Activity_Player(o) {
+    if (open_now) s = Open<Surgery_View>();
   }
-  void Take_Over() {
-    from = game_test::mark();
-    s = game_test::running_layer<Surgery_View>();
-    start = platform::Engine::get().clock();
-  }
+  // Plays the hospital that is running now in `running`, counting from now.
+  explicit Hospital(host::GameRunner& running) : Activity_Player(running) { Take_Over(); }
+  void Take_Over() { s = Take<Surgery_View>(); }
 
-  void at(double t) { game_test::run_until(game, start, t); }
-  void wait(double t) { game.seconds(t); }
-  double now() const { return platform::Engine::get().clock() - start; }
   int step() const { return s->GenVar; }
   void tap(Node* n) { game.tap(n); }
 

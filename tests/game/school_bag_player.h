@@ -26,6 +26,8 @@ struct School_Bag : game_test::Activity_Player {
   explicit School_Bag(host::RunOptions o = {.java = false}, bool open_now = true) : Activity_Player(o) {
     if (open_now) v = Open<School_Bagpack_View>();
   }
+  // Plays the school bag that is running now in `running`, counting from now.
+  explicit School_Bag(host::GameRunner& running) : Activity_Player(running) { v = Take<School_Bagpack_View>(); }
   void Take_Over() { v = Take<School_Bagpack_View>(); }
 
   int step() const { return v->GenVar; }

@@ -22,6 +22,8 @@ struct Teeth : game_test::Activity_Player {
   explicit Teeth(host::RunOptions o = {.java = false}, bool open_now = true) : Activity_Player(o) {
     if (open_now) t = Open<Teeth_View>();
   }
+  // Plays the teeth cleaning that is running now in `running`, counting from now.
+  explicit Teeth(host::GameRunner& running) : Activity_Player(running) { t = Take<Teeth_View>(); }
   void Take_Over() {
     t = Take<Teeth_View>();
     touches.clear();
