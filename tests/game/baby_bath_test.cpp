@@ -51,7 +51,6 @@ TEST(BabyBathOpening, ThePipeSlidesInTheRingShowsAndTheFirstHintDragsThePipe) {
 struct Playthrough : Watched_Play {
   std::vector<std::string> heard;
   int action_var_at_end = 0;
-  int level_count_after_next = 0;
 };
 
 const Playthrough& Played() {
@@ -70,17 +69,7 @@ const Playthrough& Played() {
       if (n->z() == 5000) out.bursts.push_back({n->position(), n->scale()});
     for (const std::string& f : effects_played(p.from)) out.heard.push_back(f);
     out.touches = p.touches;
-    out.scenes.push_back(running_scene());
-    tap_picture(p.game, "next0.png");
-    out.level_count_after_next = level_count;
-    Stop_Watch();
-    p.wait(0.9);
-    out.scenes.push_back(running_scene());
-    p.wait(9);
-    out.scenes.push_back(running_scene());
-    Note_Leftovers(out);
-    level_count = 0;
-    which_level = 0;
+    Leave_Watched(out, p);
     Action_Var = 0;
     return out;
   }();
@@ -145,12 +134,7 @@ TEST(BabyBathPlaythrough, RecordsAGoldenPlaythrough) {
   ASSERT_EQ(running_scene(), "Baby_Bath_View");
   p.Take_Over();
   p.Play_To(Stage::rinsed);
-  p.wait(4.6);
-  p.tap(p.h.find_one("next0.png"));
-  p.wait(0.9);
-  p.wait(9);
-  ASSERT_EQ(running_scene(), "Eating_View");
-  p.wait(1);
+  ASSERT_NO_FATAL_FAILURE(Leave_Recorded(p, 4.6, "Eating_View"));
   script.save("baby_bath", 1, "The baby bath from the menu, from the pipe to the last shower, into the feeding");
   level_count = 0;
   which_level = 0;

@@ -70,7 +70,6 @@ TEST(BathOpening, OnlyTheCrackRingsShowEveryRingTurnsAndTheFirstHintDragsTheTube
 
 struct Playthrough : Watched_Play {
   int action_var_at_pipe = 0;
-  int level_count_after_next = 0;
 };
 
 const Playthrough& Played() {
@@ -87,17 +86,7 @@ const Playthrough& Played() {
     out.action_var_at_pipe = Action_Var;
     Note_Play(out, p);
     p.wait(4.2);
-    out.scenes.push_back(running_scene());
-    tap_picture(p.game, "next0.png");
-    out.level_count_after_next = level_count;
-    Stop_Watch();
-    p.wait(0.9);
-    out.scenes.push_back(running_scene());
-    p.wait(9);
-    out.scenes.push_back(running_scene());
-    Note_Leftovers(out);
-    level_count = 0;
-    which_level = 0;
+    Leave_Watched(out, p);
     return out;
   }();
   return played;
@@ -185,12 +174,7 @@ TEST(BathPlaythrough, RecordsAGoldenPlaythrough) {
   ASSERT_EQ(running_scene(), "Bath_View");
   p.Take_Over();
   p.Play_To(Stage::piped);
-  p.wait(4.2);
-  p.tap(p.h.find_one("next0.png"));
-  p.wait(0.9);
-  p.wait(9);
-  ASSERT_EQ(running_scene(), "Baby_Bath_View");
-  p.wait(1);
+  ASSERT_NO_FATAL_FAILURE(Leave_Recorded(p, 4.2, "Baby_Bath_View"));
   script.save("bath", 1, "The bathroom from the menu, from the tube to the water pipe, into the baby bath");
   level_count = 0;
   which_level = 0;

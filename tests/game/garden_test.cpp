@@ -548,12 +548,7 @@ TEST(GardenPlaythrough, RecordsAGoldenPlaythroughForEachRecipe) {
     script.section("The phone: its ninth key three times, then the call key; the ambulance comes.");
     p.Call_Ambulance();
     script.section("The next button; the loading screen, 9.6 s, into the hospital.");
-    p.wait(17.2);
-    p.tap(p.h.find_one("next0.png"));
-    p.wait(0.9);
-    p.wait(9);
-    ASSERT_EQ(running_scene(), "Surgery_View");
-    p.wait(1);
+    ASSERT_NO_FATAL_FAILURE(Leave_Recorded(p, 17.2, "Surgery_View"));
     std::string fruits;
     for (int k : p.juice_recipe) fruits += std::to_string(k);
     script.save("garden_recipe" + std::to_string(done.size() - 1), seed,

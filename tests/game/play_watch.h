@@ -33,6 +33,7 @@ struct Watched_Play {
   std::vector<std::string> scenes;  // the running scene after each stage
   std::vector<std::string> missing;
   std::vector<std::string> errors;
+  int level_count_after_next = 0;
 };
 
 // Watches the activity `a` that `p` plays, every frame, until `Stop_Watch`.
@@ -87,6 +88,35 @@ inline std::vector<std::string> Hinted(const Watched_Play& played) {
     if (hinted.empty() || hinted.back() != next->picture) hinted.push_back(next->picture);
   }
   return hinted;
+}
+
+// The way out of a watched playthrough once its next button is in: the tap, the level it set, the
+// running scene after the fade (the loading screen) and after the loading screen (the next
+// activity), then what the run left behind; the globals the way out set are put back.
+inline void Leave_Watched(Watched_Play& out, Activity_Player& p) {
+  out.scenes.push_back(running_scene());
+  tap_picture(p.game, "next0.png");
+  out.level_count_after_next = level_count;
+  Stop_Watch();
+  p.wait(0.9);
+  out.scenes.push_back(running_scene());
+  p.wait(9);
+  out.scenes.push_back(running_scene());
+  Note_Leftovers(out);
+  level_count = 0;
+  which_level = 0;
+}
+
+// The way out of a recorded playthrough: `until_next` seconds for the next button, its tap, the
+// loading screen into `next_scene`, and one second of its set-up, so the script ends there.
+template <class Player>
+void Leave_Recorded(Player& p, double until_next, const char* next_scene) {
+  p.wait(until_next);
+  p.tap(p.h.find_one("next0.png"));
+  p.wait(0.9);
+  p.wait(9);
+  ASSERT_EQ(running_scene(), next_scene);
+  p.wait(1);
 }
 
 // Plays a bundled host script (host/scripts/NAME.txt) without the Java half, as a user would run

@@ -22,7 +22,6 @@ namespace {
 
 struct Playthrough : Watched_Play {
   int action_var_at_end = 0;
-  int level_count_after_next = 0;
 };
 
 const Playthrough& Played() {
@@ -38,17 +37,7 @@ const Playthrough& Played() {
     out.action_var_at_end = Action_Var;
     Note_Play(out, p);
     p.wait(2.2);
-    out.scenes.push_back(running_scene());
-    tap_picture(p.game, "next0.png");
-    out.level_count_after_next = level_count;
-    Stop_Watch();
-    p.wait(0.9);
-    out.scenes.push_back(running_scene());
-    p.wait(9);
-    out.scenes.push_back(running_scene());
-    Note_Leftovers(out);
-    level_count = 0;
-    which_level = 0;
+    Leave_Watched(out, p);
     return out;
   }();
   return played;
@@ -105,12 +94,7 @@ TEST(TeethPlaythrough, RecordsAGoldenPlaythrough) {
   ASSERT_EQ(running_scene(), "Teeth_View");
   p.Take_Over();
   p.Play_To(Stage::wiped_again);
-  p.wait(2.2);
-  p.tap(p.h.find_one("next0.png"));
-  p.wait(0.9);
-  p.wait(9);
-  ASSERT_EQ(running_scene(), "School_Bagpack_View");
-  p.wait(1);
+  ASSERT_NO_FATAL_FAILURE(Leave_Recorded(p, 2.2, "School_Bagpack_View"));
   script.save("teeth", 1, "The teeth cleaning from the menu, from the clock to the rinse, into the school bag");
   level_count = 0;
   which_level = 0;
