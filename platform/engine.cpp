@@ -8,9 +8,6 @@
 #include "platform/action_run.h"
 #include "platform/log.h"
 
-#ifndef GAME_ASSET_CATALOGUE
-#define GAME_ASSET_CATALOGUE "assets/catalogue.txt"
-#endif
 
 namespace platform {
 
@@ -51,10 +48,8 @@ Engine::Engine() : slots_(std::make_unique<detail::SlotStore>()) {}
 Catalogue& Engine::catalogue() {
   if (!catalogue_) {
     catalogue_ = std::make_unique<Catalogue>();
-    const char* env = std::getenv("GAME_ASSET_CATALOGUE");
-    const std::string path = env && *env ? env : GAME_ASSET_CATALOGUE;
     std::vector<std::string> errors;
-    if (!catalogue_->load_file(path, &errors))
+    if (!catalogue_->load_file(Catalogue::default_path(), &errors))
       for (const std::string& e : errors) log_write(LogPriority::error, "assets", e);
   }
   return *catalogue_;

@@ -12,10 +12,6 @@ using namespace platform;
 
 Act After(float delay, Act then) { return act::sequence(act::delay(delay), std::move(then)); }
 
-Act Flash(float from, float shown) {
-  return act::sequence(act::delay(from), act::show(), act::delay(shown), act::hide());
-}
-
 ProgressBar* Make_Rub_Bar(Layer* layer, Vec2 at) {
   ProgressBar* bar = ProgressBar::make("progress_bar_top.png");
   bar->set_midpoint({0.5f, 0});
@@ -41,12 +37,12 @@ void Bar_Slide_Out(Sprite* back, ProgressBar* bar, float delay, float dx) {
   bar->run(out);
 }
 
-Sprite* Make_Hit_Zone(Layer* layer, Vec2 at, float a, float b, int z) {
+Sprite* Make_Hit_Zone(Node* parent, Vec2 at, float a, float b, int z) {
   Sprite* zone = Sprite::make("Gen_efault.png");
   zone->set_visible(false);
   zone->set_position(Design_Point(at.x, at.y));
   zone->set_scale(Design_ScaleX() * a, Design_ScaleY() * b);
-  layer->add_child(zone, z);
+  parent->add_child(zone, z);
   return zone;
 }
 

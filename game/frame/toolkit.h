@@ -16,8 +16,6 @@ class Activity_Frame;
 
 // A delay and one more step, the shape most timelines here take.
 platform::Act After(float delay, platform::Act then);
-// A flip-book frame: shown `from` seconds from now, for `shown` seconds, then hidden.
-platform::Act Flash(float from, float shown);
 
 // The rubbing progress bar: over "progress_bar_top.png", filling upwards, at z-order 200.
 platform::ProgressBar* Make_Rub_Bar(platform::Layer* layer, platform::Vec2 at = {718.79895f, 603.042236f});
@@ -29,7 +27,7 @@ void Bar_Slide_In(platform::Sprite* back, float delay, float dx = -500);
 void Bar_Slide_Out(platform::Sprite* back, platform::ProgressBar* bar, float delay, float dx = 500);
 
 // An invisible "Gen_efault.png" zone with the per-axis scale (a, b); its box is a target.
-platform::Sprite* Make_Hit_Zone(platform::Layer* layer, platform::Vec2 at, float a, float b, int z = 0);
+platform::Sprite* Make_Hit_Zone(platform::Node* parent, platform::Vec2 at, float a, float b, int z = 0);
 // A ring that turns a full circle every 5 s, forever; hidden unless `shown`.
 platform::Sprite* Make_Target_Ring(platform::Layer* layer, const char* picture, platform::Vec2 at, int z,
                                    bool shown = false);

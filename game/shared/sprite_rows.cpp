@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/app/globals.h"
+#include "game/frame/toolkit.h"
 #include "platform/log.h"
 
 using namespace platform;
@@ -71,12 +72,7 @@ void Make_Series(Node* parent, std::span<const Series_Row> rows) {
 }
 
 Sprite* Make_Probe(Node* parent, const Probe_Row& row) {
-  Sprite* probe = Sprite::make("Gen_efault.png");
-  probe->set_visible(false);
-  probe->set_position(DP(row.at));
-  probe->set_scale(Design_ScaleX() * row.scale.x, Design_ScaleY() * row.scale.y);
-  parent->add_child(probe, row.z);
-  return Keep(probe, row.member);
+  return Keep(Make_Hit_Zone(parent, row.at, row.scale.x, row.scale.y, row.z), row.member);
 }
 
 void Make_Probes(Node* parent, std::span<const Probe_Row> rows) { Make_All(parent, rows, Make_Probe); }
