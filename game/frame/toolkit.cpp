@@ -12,6 +12,10 @@ using namespace platform;
 
 Act After(float delay, Act then) { return act::sequence(act::delay(delay), std::move(then)); }
 
+Act Slide_After(float delay, Vec2 by) { return After(delay, act::move_by(1, Design_Point(by.x, by.y))); }
+
+Act Put_Away(Vec2 home) { return act::sequence(act::move_to(1, Design_Point(home.x, home.y)), act::hide()); }
+
 ProgressBar* Make_Rub_Bar(Layer* layer, Vec2 at) {
   ProgressBar* bar = ProgressBar::make("progress_bar_top.png");
   bar->set_midpoint({0.5f, 0});

@@ -16,6 +16,10 @@ class Activity_Frame;
 
 // A delay and one more step, the shape most timelines here take.
 platform::Act After(float delay, platform::Act then);
+// A one-second slide by a design vector, `delay` seconds from now.
+platform::Act Slide_After(float delay, platform::Vec2 by);
+// A finished tool put away: home in 1 s, then hidden.
+platform::Act Put_Away(platform::Vec2 home);
 
 // The rubbing progress bar: over "progress_bar_top.png", filling upwards, at z-order 200.
 platform::ProgressBar* Make_Rub_Bar(platform::Layer* layer, platform::Vec2 at = {718.79895f, 603.042236f});

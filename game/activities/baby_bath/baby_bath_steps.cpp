@@ -16,9 +16,6 @@ namespace {
 
 const Vec2 kParked{2000, 2000};
 
-// A finished tool: home in 1 s, then hidden.
-Act Done_Home(Vec2 home) { return act::sequence(act::move_to(1, DP(home)), act::hide()); }
-
 // Bubbles that vanish 1 s after the shower's tap.
 void Rinse(std::span<Sprite* const> bubbles) {
   for (Sprite* b : bubbles)
@@ -182,8 +179,8 @@ void Baby_Bath_View::Toy_Tests() {
 void Baby_Bath_View::Rubbed_Clean(const Bubble_Reveal& rub, Sprite* tool, Vec2 home, int tick) {
   Reveal_All(rub.bubbles);
   (*rub.probe)->set_position(DP(kParked));
-  tool->run(Done_Home(home));
-  Foam_Trail->run(Done_Home(home));
+  tool->run(Put_Away(home));
+  Foam_Trail->run(Put_Away(home));
   Tool_Ticks[tick]->run(After(1, act::show()));
   Bar_Slide_Out(Progress_Back, *rub.bar, 1);
 }

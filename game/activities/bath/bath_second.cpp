@@ -15,8 +15,6 @@ using namespace bath;
 
 namespace {
 
-// A finished tool: home in 1 s, then hidden.
-void Done_Hidden(Node* tool, Vec2 home) { tool->run(act::sequence(act::move_to(1, DP(home)), act::hide())); }
 
 const Vec2 kParked{2000, 2000};
 
@@ -37,7 +35,7 @@ void Bath_View::BroomParticle_Method(float) {
 void Bath_View::Broom_Complete() {
   Floor_Dirt->set_opacity(0);
   Broom_Probe->set_position(DP(kParked));
-  Done_Hidden(Broom, kColumn[2]);
+  Broom->run(Put_Away(kColumn[2]));
   Unschedule(&Bath_View::BroomParticle_Method);
   Bar_Slide_Out(Progress_Back, Broom_Bar, 1);
   Done_Ticks[2]->run(After(1, act::show()));
@@ -56,7 +54,7 @@ void Bath_View::Run_Shower() {
 void Bath_View::Mop_Complete() {
   Floor_Water->set_opacity(0);
   Mop_Probe->set_position(DP(kParked));
-  Done_Hidden(Mop, kColumn[3]);
+  Mop->run(Put_Away(kColumn[3]));
   const Act column_out = After(1, act::move_by(1, Design_Point(-500, 0)));
   for (Sprite* button : {Mop_Button, Broom_Button, Sticker_Button, Tube_Button}) button->run(column_out);
   for (Sprite* tick : Done_Ticks)
@@ -98,7 +96,7 @@ void Bath_View::Spray_Complete() {
   Wall_Dirt->run(act::fade_out(1));
   Spray_Probe->set_position(DP(kParked));
   Spray.Stop();
-  for (Sprite* frame : Spray_Frames) Done_Hidden(frame, kColumn[1]);
+  for (Sprite* frame : Spray_Frames) frame->run(Put_Away(kColumn[1]));
   Progress_Back->run(act::sequence(act::move_by(1, Design_Point(500, 0)), act::move_by(1, Design_Point(-500, 0))));
   Spray_Bar->run(act::move_by(1, Design_Point(500, 0)));
   Wall_Ticks[0]->run(After(1, act::show()));
@@ -118,8 +116,8 @@ void Bath_View::Liquid_Tests() {
 void Bath_View::Sponge_Complete() {
   for (Sprite* liquid : Wall_Liquids) liquid->set_opacity(0);
   Sponge_Probe->set_position(DP(kParked));
-  Done_Hidden(Sponge, kColumn[2]);
-  Done_Hidden(Foam, kColumn[2]);
+  Sponge->run(Put_Away(kColumn[2]));
+  Foam->run(Put_Away(kColumn[2]));
   Bar_Slide_Out(Progress_Back, Sponge_Bar, 1);
   const Act column_out = After(1, act::move_by(1, Design_Point(-500, 0)));
   Sponge_Button->run(column_out);
@@ -177,7 +175,7 @@ void Bath_View::Scrub_Complete() {
   Soap_Layer->set_opacity(0);
   Tub_Sponge->run(act::sequence(act::move_to(1, DP(kTubSpongePlace)), act::delay(1),
                                 act::move_by(1, Design_Point(0, -500))));
-  Done_Hidden(Foam, kTubSpongePlace);
+  Foam->run(Put_Away(kTubSpongePlace));
   const Act down = act::move_by(1, Design_Point(0, -500));
   Tub_Ticks[1]->run(act::sequence(act::delay(1), act::show(), act::delay(1), down));
   Tub_Ticks[0]->run(act::sequence(act::delay(2), act::show(), down));

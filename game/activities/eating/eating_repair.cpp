@@ -9,12 +9,6 @@
 using namespace platform;
 using namespace eating;
 
-namespace {
-
-Act Slide(float delay, float dx) { return After(delay, act::move_by(1, DP(dx, 0))); }
-
-}  // namespace
-
 // ---- the chair, steps 0 to 13 ----
 
 void Eating_View::Open_Chair_Popup() {
@@ -36,12 +30,12 @@ void Eating_View::Part_Fitted(int k) {
 }
 
 void Eating_View::Chair_Mended() {
-  for (Sprite* s : Part_Ticks) s->run(act::sequence(act::delay(1), act::show(), Slide(1, 500)));
+  for (Sprite* s : Part_Ticks) s->run(act::sequence(act::delay(1), act::show(), Slide_After(1, {500, 0})));
   Broken_Chair->set_opacity(255);
   for (Sprite* s : Chair_Parts) s->run(After(2, act::hide()));
   Chair_Popup->run(After(2, act::scale_to(1, 0)));
-  for (Sprite* s : Part_Buttons) s->run(Slide(2, 500));
-  Baby->run(Slide(3, -500));
+  for (Sprite* s : Part_Buttons) s->run(Slide_After(2, {500, 0}));
+  Baby->run(Slide_After(3, {-500, 0}));
   Schedule(&Eating_View::Chair_Particle, 3);
 }
 
@@ -51,7 +45,7 @@ void Eating_View::Baby_Seated() {
   Part_Zones[2]->set_position(DP(2000, 2000));
   Laugh_After(1, "laughs-08.mp3");
   Baby->run(act::spawn(act::jump_to(1, DP(kBabySeat), 150, 1), act::scale_to(1, 0.75f)));
-  for (Sprite* s : Mixer_Set) s->run(Slide(1, -300));
+  for (Sprite* s : Mixer_Set) s->run(Slide_After(1, {-300, 0}));
 }
 
 // ---- the mixer, steps 13 to 25 ----
@@ -64,7 +58,7 @@ void Eating_View::Open_Mixer() {
   for (Sprite* s : {Mixer_Inside, Mixer_Part, Battery, Wires[red], Wires[blue], Wires[green]})
     s->run(After(1, act::show()));
   Screw_Ring->run(After(2, act::show()));
-  Driver_Tool->run(Slide(1, -500));
+  Driver_Tool->run(Slide_After(1, {-500, 0}));
   Coming_In(Driver_Tool, 2);
 }
 
@@ -151,7 +145,7 @@ void Eating_View::Cover_On() {
     Screw_Frames[s][2]->set_position(DP(kScrews[s]));
     Screw_Frames[s][2]->run(After(2, act::show()));
   }
-  Driver_Tool->run(Slide(1, -500));
+  Driver_Tool->run(Slide_After(1, {-500, 0}));
   Coming_In(Driver_Tool, 2);
   Screw_Ring->run(After(2, act::show()));
   // The tool sounds of the success come before the praise due at the same time.
@@ -175,7 +169,7 @@ void Eating_View::Screw_In() {
   for (Node* n : std::initializer_list<Node*>{Popup_Back, Popup_Frame, Mixer_Back, Back_Cover, Screw_Layer})
     n->run(After(7, act::scale_to(1, 0)));
   Dim_Backdrop->run(After(8, act::hide()));
-  for (int i = 3; i >= 0; --i) Mixer_Set[i]->run(Slide(9, 500));
-  for (Sprite* s : Request_Buttons) s->run(Slide(10, -500));
+  for (int i = 3; i >= 0; --i) Mixer_Set[i]->run(Slide_After(9, {500, 0}));
+  for (Sprite* s : Request_Buttons) s->run(Slide_After(10, {-500, 0}));
   Schedule(&Eating_View::Rendom_Button_Call_ChickooShake, 11);
 }

@@ -12,7 +12,6 @@ using namespace school_bag;
 
 namespace {
 
-Act By_After(float delay, Vec2 by) { return act::sequence(act::delay(delay), act::move_by(1, DP(by))); }
 
 // The bar's frame goes off with a finished bar and comes back under the next one.
 void Next_Bar(Sprite* back, ProgressBar* done) {
@@ -47,7 +46,7 @@ void School_Bagpack_View::Spray_Done() {
   Spray_Liquid->set_opacity(255);
   Spray_Probe->set_position(DP({2000, 2000}));
   Spray.Stop();
-  for (Sprite* frame : Spray_Frames) frame->run(act::sequence(act::move_to(1, DP(kSprayPanelIn)), act::hide()));
+  for (Sprite* frame : Spray_Frames) frame->run(Put_Away(kSprayPanelIn));
   Next_Bar(Progress_Back, Spray_Bar);
   Shoe_Ticks[0]->run(After(1, act::show()));
 }
@@ -67,21 +66,21 @@ void School_Bagpack_View::Brush_Done() {
 void School_Bagpack_View::Shoes_Done() {
   for (Sprite* spot : Dust_Spots) spot->set_opacity(0);
   Dust_Probe->set_position(DP({2000, 2000}));
-  Second_Brush->run(act::sequence(act::move_to(1, DP(kBrushButtonIn)), act::hide()));
+  Second_Brush->run(Put_Away(kBrushButtonIn));
   const Act tick_out = act::sequence(act::delay(1), act::show(), act::delay(1), act::move_by(1, DP({500, 0})));
   for (Sprite* s : {Brush_Button, Shoe_Ticks[2], Shoe_Ticks[1], Shoe_Ticks[0]}) s->run(tick_out);
-  for (Sprite* s : {First_Brush, Spray_Panel, Tool_Panel}) s->run(By_After(2, {500, 0}));
+  for (Sprite* s : {First_Brush, Spray_Panel, Tool_Panel}) s->run(Slide_After(2, {500, 0}));
   Shoes_Layer->run(act::sequence(act::delay(2), act::scale_to(1, 0)));
   Shoes->run(act::sequence(act::delay(3), act::hide()));
   Progress_Back->run(act::move_by(1, DP({-500, 0})));
   Dust_Bar->run(act::move_by(1, DP({-500, 0})));
-  for (Sprite* s : Child_Parts) s->run(By_After(3, {-800, 0}));
-  Worn_Jeans[0]->run(By_After(3, {-800, 0}));
-  Worn_Tops[0]->run(By_After(3, {-800, 0}));
-  for (Sprite* s : {Tshirt_Tab, Jeans_Tab}) s->run(By_After(4, {500, 0}));
-  Outfit_Panel->run(By_After(4, {-500, 0}));
-  for (Sprite* s : Top_Panels) s->run(By_After(4, {-500, 0}));
-  Done_Button->run(By_After(4, {-500, 0}));
+  for (Sprite* s : Child_Parts) s->run(Slide_After(3, {-800, 0}));
+  Worn_Jeans[0]->run(Slide_After(3, {-800, 0}));
+  Worn_Tops[0]->run(Slide_After(3, {-800, 0}));
+  for (Sprite* s : {Tshirt_Tab, Jeans_Tab}) s->run(Slide_After(4, {500, 0}));
+  Outfit_Panel->run(Slide_After(4, {-500, 0}));
+  for (Sprite* s : Top_Panels) s->run(Slide_After(4, {-500, 0}));
+  Done_Button->run(Slide_After(4, {-500, 0}));
 }
 
 // ---- step 67: the outfit picker ----

@@ -89,7 +89,7 @@ void Surgery_View::Blower_Complete() {
   Blower_Probe->set_position(DP(kParked));
   Dryer_Particle->set_visible(false);
   Dryer_Particle->run(act::move_to(1, DP(kDryerHome)));
-  Blower_Use->run(act::sequence(act::move_to(1, DP(kBlowerHome)), act::hide()));
+  Blower_Use->run(Put_Away(kBlowerHome));
   Blower_Panel->run(After(1, act::show()));
   Bar_Slide_Out(Progress_Back, Blower_Bar, 1);
   Tool_Checks[0]->run(After(1, act::show()));
@@ -119,7 +119,7 @@ void Surgery_View::Pour() {
 void Surgery_View::Weighing() {
   Machine_Liquid->set_opacity(0);
   Towel_Probe->set_position(DP(kParked));
-  Towel_Use->run(act::sequence(act::move_to(1, DP(kTowelHome)), act::hide()));
+  Towel_Use->run(Put_Away(kTowelHome));
   Towel_Panel->run(After(1, act::show()));
   Tool_Checks[2]->run(After(1, act::show()));
   Bar_Slide_Out(Progress_Back, Towel_Bar, 1);

@@ -17,7 +17,6 @@ constexpr Vec2 kBulbOnArm{64.799347f, 425.464844f};
 
 constexpr Face_Change kLookUp{"3", "2", "2", "1"};  // a new tool comes
 
-Act Slide(float after, Vec2 by) { return After(after, act::move_by(1, DP(by))); }
 Act Show_After(float after) { return After(after, act::show()); }
 
 }  // namespace
@@ -195,7 +194,7 @@ void Surgery_View::Work(const Tool& t) {
   use->run(act::sequence(act::jump_to(1, DP(w.work_point), 50, 1), act::delay(w.work_time),
                          act::move_to(1, DP(t.home)), act::hide()));
   (*t.panel)->run(act::sequence(act::delay(back), act::show(), act::move_by(1, DP({0, -500}))));
-  (*next.panel)->run(Slide(w.next_panel, {0, 500}));
+  (*next.panel)->run(Slide_After(w.next_panel, {0, 500}));
   (*next.target)->run(Show_After(w.next_ring));
   Face(kFaceAtWork, w.face);
   Success_Tail(w.success);
@@ -232,7 +231,7 @@ void Surgery_View::Cuff_Landed() {
   Cuff_Frames[0]->run(act::jump_to(1, DP(kCuffOnArm), 50, 1));
   for (Sprite* bulb : {Cuff_Frames[1], Cuff_Frames[2]}) bulb->run(act::jump_to(1, DP(kBulbOnArm), 50, 1));
   Face({"4", "3", "3", "2"}, 1);
-  Progress_Back->run(Slide(1, {-500, 0}));
+  Progress_Back->run(Slide_After(1, {-500, 0}));
 }
 
 // Three presses on the pump bulb fill the cuff's bar: 30, 60, then 100.
@@ -259,7 +258,7 @@ void Surgery_View::Bulb_Press(int press) {
   Face({"1", "2", "", ""}, 1);
   Cuff_Bar->set_percentage(100);
   Bar_Slide_Out(Progress_Back, Cuff_Bar, 2);
-  Tube_Panel->run(Slide(3, {0, 500}));
+  Tube_Panel->run(Slide_After(3, {0, 500}));
   Steth_Ring->run(Show_After(4));
 }
 
@@ -281,23 +280,23 @@ void Surgery_View::Sono_Complete() {
   Sono_Area->set_position(DP(kParked));
   Steth_Ring->set_visible(false);
   Sono_Probe->set_position(DP(kParked));
-  Sono_Use->run(act::sequence(act::move_to(1, DP({395.999176f, 91.042458f})), act::hide()));
+  Sono_Use->run(Put_Away({395.999176f, 91.042458f}));
   Sono_Panel->run(act::sequence(act::delay(1), act::show(), act::move_by(1, DP({0, -500}))));
-  for (Sprite* screen : {Sono_Screens[1], Sono_Screens[0]}) screen->run(Slide(1, {500, 0}));
+  for (Sprite* screen : {Sono_Screens[1], Sono_Screens[0]}) screen->run(Slide_After(1, {500, 0}));
   Face({"2", "1", "1", "2"}, 3);
   Progress_Back->run(act::sequence(act::delay(1), act::move_by(1, DP({500, 0})), act::move_by(1, DP({-500, 0}))));
-  Sono_Bar->run(Slide(1, {500, 0}));
-  Tissue_Panel->run(Slide(2, {0, 500}));
+  Sono_Bar->run(Slide_After(1, {500, 0}));
+  Tissue_Panel->run(Slide_After(2, {0, 500}));
   Schedule(&Activity_Frame::View_End_Method, 2);
 }
 
 void Surgery_View::Tissue_Complete() {
   Body_Tube->set_opacity(0);
   Tissue_Probe->set_position(DP(kParked));
-  Tissue_Use->run(act::sequence(act::move_to(1, DP({381.599182f, 102.760773f})), act::hide()));
-  Tissue_Panel->run(Slide(1, {0, -500}));
+  Tissue_Use->run(Put_Away({381.599182f, 102.760773f}));
+  Tissue_Panel->run(Slide_After(1, {0, -500}));
   Face({"2", "1", "1", "2"});
   Bar_Slide_Out(Progress_Back, Tissue_Bar, 1);
-  Injection_Panel->run(Slide(2, {0, 500}));
+  Injection_Panel->run(Slide_After(2, {0, 500}));
   Injection_Mark->run(Show_After(3));
 }

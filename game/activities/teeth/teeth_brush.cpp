@@ -39,9 +39,9 @@ void Teeth_View::Paste_Squeezed() {
 
 void Teeth_View::Brushing_Done() {
   Big_Foam->set_opacity(255);
-  Brush_Bubbles->run(act::sequence(act::move_to(1, DP(kBubblesHome)), act::hide()));
+  Brush_Bubbles->run(Put_Away(kBubblesHome));
   Brush_Probe->set_position(DP(kParked));
-  Paste_Brush->run(act::sequence(act::move_to(1, DP(kCupBrush)), act::hide()));
+  Paste_Brush->run(Put_Away(kCupBrush));
   Cup_Brush->run(After(1, act::show()));
   Progress_Back->run(act::sequence(act::delay(1), act::move_by(1, Design_Point(500, 0)),
                                    act::move_by(1, Design_Point(-500, 0))));
